@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/vector.h"
+
+// The text form and the rotations of a `Vector`. Rotations by right angles are exact.
+namespace keldra {
+
+/// "(%g, %g, %g)". Logs and messages use `pos_to_string`.
+std::string to_string(Vector v);
+
+struct ParsedVector {
+  Vector vector{};
+  /// The position after the closing parenthesis, counted from 1.
+  std::size_t next = 0;
+};
+
+/// Reads "(1, 2, 3)", which must begin at position `init`, counted from 1.
+std::optional<ParsedVector> vector_from_string(std::string_view text, std::size_t init = 1);
+
+Vector rotate_around_axis(Vector v, Vector axis, double angle);
+/// `rotation` holds pitch, yaw and roll in radians.
+Vector rotate(Vector v, Vector rotation);
+/// The rotation that turns +z into `forward`, and +y into `up`. Fails when they are not perpendicular.
+Vector dir_to_rotation(Vector forward, std::optional<Vector> up = {});
+
+}  // namespace keldra
