@@ -22,7 +22,8 @@ class ItemStack {
   ItemStack() = default;
   ItemStack(Name name, int count = 1, int wear = 0);
   /// Reads an item string: NAME [COUNT [WEAR [METADATA]]]. It interns the name; for text from a
-  /// player, use `ItemCatalogue::parse_known`.
+  /// player, use `ItemCatalogue::parse_known`. METADATA is `"key"="value"` for each field; any other
+  /// text there is the older metadata.
   explicit ItemStack(std::string_view item_string);
   ItemStack(const char* item_string) : ItemStack(std::string_view(item_string)) {}
 

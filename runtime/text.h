@@ -43,6 +43,9 @@ constexpr bool is_word_character(char c) { return is_letter(c) || is_digit(c) ||
 /// `text` without the white space at its ends.
 std::string_view trim(std::string_view text);
 
+/// Cuts the first word, and the white space before it, off `text`; empty when there is none.
+std::string_view take_word(std::string_view& text);
+
 /// `text` with its ASCII letters lowered.
 std::string to_lower(std::string_view text);
 

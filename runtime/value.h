@@ -1,12 +1,11 @@
 #pragma once
 
-#include <deque>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -64,7 +63,8 @@ class Value {
   std::variant<std::monostate, bool, double, std::string, Table*, FunctionName> data_;
 };
 
-/// A list (the keys 1, 2, 3, ... without a gap) and other entries, kept in the order of insertion.
+/// A list (the keys 1, 2, 3, ... without a gap) and other entries, kept in the order of insertion;
+/// the place of a removed entry goes to the last one.
 class Table {
  public:
   using Entry = std::pair<Value, Value>;
@@ -78,9 +78,29 @@ class Table {
   const std::vector<Value>& list() const { return list_; }
   const std::vector<Entry>& entries() const { return entries_; }
 
+  /// In a vector value the keys 1, 2 and 3 stand for "x", "y" and "z". A copy of one is a plain record.
+  bool is_vector() const { return is_vector_; }
+  void mark_as_vector() { is_vector_ = true; }
+
  private:
+  using Position = std::uint32_t;
+  static constexpr Position nowhere = -1;
+
+  void set_in_list(std::size_t index, Value value);
+  void set_entry(Value key, Value value);
+  Position find_entry(const Value& key) const;
+  void remove_entry(Position position);
+  void link(Position position);
+  void unlink(Position position);
+  void rebuild_index();
+  std::size_t bucket_of(const Value& key) const { return key.hash() & (buckets_.size() - 1); }
+
   std::vector<Value> list_;
   std::vector<Entry> entries_;
+  // A hash index of `entries_`, made once they are many: the head of each chain, and each entry's successor.
+  std::vector<Position> buckets_;
+  std::vector<Position> successors_;
+  bool is_vector_ = false;
 };
 
 /// Owns tables, so that sharing and cycles neither leak nor dangle. Moving it moves no table.

@@ -8,4 +8,5 @@
 #include "builtin/common/misc_helpers/positions.h"
 #include "builtin/common/misc_helpers/privs.h"
 #include "builtin/common/misc_helpers/strings.h"
+#include "builtin/common/misc_helpers/tables.h"
 #include "builtin/common/misc_helpers/translate.h"
