@@ -83,9 +83,10 @@ void append_exact(std::string& out, double number) {
   std::array<char, 32> buffer{};
   char* const first = buffer.data();
   char* const last = first + buffer.size();
-  const bool is_whole = number != 0 && std::abs(number) < 1e15 && number == std::trunc(number);
-  const auto written =
-      is_whole ? std::to_chars(first, last, static_cast<long long>(number)) : std::to_chars(first, last, number);
+  // Whole numbers are the common case and quicker to write; zero is left out for the sake of its sign.
+  const long long whole = std::abs(number) < 1e15 ? static_cast<long long>(number) : 0;
+  const bool is_whole = whole != 0 && static_cast<double>(whole) == number;
+  const auto written = is_whole ? std::to_chars(first, last, whole) : std::to_chars(first, last, number);
   out.append(first, static_cast<std::size_t>(written.ptr - first));
 }
 

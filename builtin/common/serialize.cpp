@@ -76,7 +76,9 @@ class Writer {
   }
 
   void separate_from(std::size_t start) {
-    if (out_.size() > start) out_ += ", ";
+    if (out_.size() == start) return;
+    out_ += ',';
+    out_ += ' ';
   }
 
   void write_key(const Value& key, int depth) {
