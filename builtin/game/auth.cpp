@@ -1,0 +1,143 @@
+#include "builtin/game/auth.h"
+
+#include "builtin/game/core.h"
+
+namespace keldra {
+namespace {
+
+/// The game's rules on top of the engine's account store.
+struct BuiltinAccounts {
+  Core& core;
+  AuthStore& store;
+
+  std::optional<AuthEntry> get_auth(std::string_view name) const {
+    auto entry = store.read(name);
+    const bool singleplayer = core.server.is_singleplayer();
+    if (!entry || !(singleplayer || is_administrator(core, name))) return entry;
+    for (const auto& [priv, def] : core.registered_privileges) {
+      if (singleplayer ? def.give_to_singleplayer : def.give_to_admin) entry->privileges.insert(priv);
+    }
+    return entry;
+  }
+
+  AuthEntry create_auth(std::string_view name, std::string_view password) const {
+    core.log.info("Built-in authentication handler adding player '{}'", name);
+    return store.create({.name = std::string(name),
+                         .password = std::string(password),
+                         .privileges = string_to_privs(core.settings.get("default_privs").value_or(""))});
+  }
+
+  bool delete_auth(std::string_view name) const {
+    if (!store.read(name)) return false;
+    core.log.info("Built-in authentication handler deleting player '{}'", name);
+    return store.delete_(name);
+  }
+
+  bool set_password(std::string_view name, std::string_view password) const {
+    if (auto entry = store.read(name)) {
+      core.log.info("Built-in authentication handler setting password of player '{}'", name);
+      entry->password = password;
+      store.save(*entry);
+    } else {
+      create_auth(name, password);
+    }
+    return true;
+  }
+
+  void set_privileges(std::string_view name, const PrivilegeSet& privileges) const {
+    auto entry = store.read(name);
+    if (!entry) {
+      entry = create_auth(name, core.server.get_password_hash(name, core.settings.get("default_password").value_or("")));
+    }
+    entry->privileges = privileges;
+    store.save(*entry);
+    core.server.notify_authentication_modified(name);
+  }
+
+  bool reload() const {
+    store.reload();
+    return true;
+  }
+
+  void record_login(std::string_view name) const {
+    auto entry = store.read(name);
+    if (!entry) fail("Cannot record the login of '{}', who has no account", name);
+    entry->last_login = core.clock.time();
+    store.save(*entry);
+  }
+
+  Strings iterate() const { return store.list_names(); }
+
+  /// The refusal of a new name that differs from an account's only in letter case.
+  std::optional<std::string> check_new_name(std::string_view name) const {
+    if (core.registered_auth_handler || store.read(name)) return std::nullopt;
+    const std::string lowered = to_lower(name);
+    for (const std::string& existing : iterate()) {
+      if (to_lower(existing) != lowered) continue;
+      return fmt::format(
+          "\nCannot create new player called '{}'. Another account called '{}' is already registered. "
+          "Please check the spelling if it's your account or use a different nickname.",
+          name, existing);
+    }
+    return std::nullopt;
+  }
+};
+
+}  // namespace
+
+void Authentication::register_authentication_handler(AuthHandler handler) {
+  if (registered_) fail("Add-on authentication handler already registered by {}", registered_->mod_origin);
+  handler.mod_origin = registrant_.current_origin();
+  registered_ = std::move(handler);
+}
+
+std::optional<AuthEntry> Authentication::get_auth(std::string_view name) const {
+  const auto& operation = get_auth_handler().get_auth;
+  return operation ? operation(name) : std::nullopt;
+}
+
+bool Authentication::set_player_password(std::string_view name, std::string_view password) const {
+  const auto& operation = get_auth_handler().set_password;
+  return operation && operation(name, password);
+}
+
+bool Authentication::set_player_privs(std::string_view name, const PrivilegeSet& privileges) const {
+  const auto& operation = get_auth_handler().set_privileges;
+  if (operation) operation(name, privileges);
+  return static_cast<bool>(operation);
+}
+
+bool Authentication::remove_player_auth(std::string_view name) const {
+  const auto& operation = get_auth_handler().delete_auth;
+  return operation && operation(name);
+}
+
+bool Authentication::auth_reload() const {
+  const auto& operation = get_auth_handler().reload;
+  return operation && operation();
+}
+
+bool is_administrator(const Core& core, std::string_view name) {
+  return !core.server.is_singleplayer() && !name.empty() && core.settings.get("name") == name;
+}
+
+void load_auth(Core& core, AuthStore& store) {
+  const BuiltinAccounts accounts{core, store};
+  core.builtin_auth_handler = {
+      .get_auth = std::bind_front(&BuiltinAccounts::get_auth, accounts),
+      .create_auth = std::bind_front(&BuiltinAccounts::create_auth, accounts),
+      .delete_auth = std::bind_front(&BuiltinAccounts::delete_auth, accounts),
+      .set_password = std::bind_front(&BuiltinAccounts::set_password, accounts),
+      .set_privileges = std::bind_front(&BuiltinAccounts::set_privileges, accounts),
+      .reload = std::bind_front(&BuiltinAccounts::reload, accounts),
+      .record_login = std::bind_front(&BuiltinAccounts::record_login, accounts),
+      .iterate = std::bind_front(&BuiltinAccounts::iterate, accounts),
+  };
+
+  core.register_on_joinplayer([&core](WorldObject player) {
+    if (const auto& record_login = core.get_auth_handler().record_login) record_login(player->get_player_name());
+  });
+  core.register_on_prejoinplayer(std::bind_front(&BuiltinAccounts::check_new_name, accounts));
+}
+
+}  // namespace keldra

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/auth.h"
+#include "engine/mod_context.h"
+#include "runtime/callback.h"
+
+namespace keldra {
+
+class Core;
+
+/// The rules of accounts. A mod's handler may lack any operation. Passwords are in their stored form.
+struct AuthHandler {
+  /// With the privileges that the account has in effect.
+  Callback<std::optional<AuthEntry>(std::string_view name)> get_auth{};
+  Callback<void(std::string_view name, std::string_view password)> create_auth{};
+  Callback<bool(std::string_view name)> delete_auth{};
+  Callback<bool(std::string_view name, std::string_view password)> set_password{};
+  Callback<void(std::string_view name, const PrivilegeSet& privileges)> set_privileges{};
+  Callback<bool()> reload{};
+  Callback<void(std::string_view name)> record_login{};
+  /// The names of all accounts.
+  Callback<Strings()> iterate{};
+  /// Set by registration.
+  Name mod_origin{};
+};
+
+/// The active authentication handler: the built-in one, until one mod brings its own.
+class Authentication {
+ public:
+  explicit Authentication(const ModContext& mods) : registrant_(mods) {}
+
+  AuthHandler builtin_auth_handler;
+  const std::optional<AuthHandler>& registered_auth_handler = registered_;
+
+  void register_authentication_handler(AuthHandler handler);
+  const AuthHandler& get_auth_handler() const { return registered_ ? *registered_ : builtin_auth_handler; }
+
+  // Each goes to the active handler, and answers nothing or false when that lacks the operation.
+  std::optional<AuthEntry> get_auth(std::string_view name) const;
+  bool set_player_password(std::string_view name, std::string_view password) const;
+  bool set_player_privs(std::string_view name, const PrivilegeSet& privileges) const;
+  bool remove_player_auth(std::string_view name) const;
+  bool auth_reload() const;
+
+  bool player_exists(std::string_view name) const { return get_auth(name).has_value(); }
+
+ private:
+  const ModContext& registrant_;
+  std::optional<AuthHandler> registered_;
+};
+
+/// Whether `name` is that of the administrator's account on a multiplayer server.
+bool is_administrator(const Core& core, std::string_view name);
+
+void load_auth(Core& core, AuthStore& store);
+
+}  // namespace keldra

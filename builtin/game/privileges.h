@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/auth.h"
+#include "runtime/field.h"
+
+namespace keldra {
+
+class Core;
+
+struct PrivilegeDef {
+  Field<std::string> description{};
+  /// True unless it is given.
+  Field<bool> give_to_singleplayer{};
+  /// As `give_to_singleplayer` unless it is given.
+  Field<bool> give_to_admin{};
+  /// After the change is stored; true keeps the general callbacks from running.
+  Callback<bool(std::string_view name, std::string_view granter)> on_grant{};
+  Callback<bool(std::string_view name, std::string_view revoker)> on_revoke{};
+};
+
+class PrivilegeRegistry {
+ public:
+  const TextMap<PrivilegeDef>& registered_privileges = privileges_;
+
+  /// A privilege of the same name is replaced.
+  void register_privilege(std::string_view name, PrivilegeDef def);
+
+ private:
+  TextMap<PrivilegeDef> privileges_;
+};
+
+enum class PrivilegeChange { grant, revoke };
+
+/// Tells the privilege's own hook of a change, and then the general callbacks.
+void run_priv_callbacks(Core& core, std::string_view name, std::string_view priv, std::string_view caller,
+                        PrivilegeChange method);
+
+/// The privileges that a holder of "basic_privs" may grant and revoke.
+PrivilegeSet basic_privs(const Core& core);
+
+void load_privileges(Core& core);
+
+}  // namespace keldra
