@@ -47,7 +47,8 @@ struct BuiltinAccounts {
   void set_privileges(std::string_view name, const PrivilegeSet& privileges) const {
     auto entry = store.read(name);
     if (!entry) {
-      entry = create_auth(name, core.server.get_password_hash(name, core.settings.get("default_password").value_or("")));
+      entry =
+          create_auth(name, core.server.get_password_hash(name, core.settings.get("default_password").value_or("")));
     }
     entry->privileges = privileges;
     store.save(*entry);

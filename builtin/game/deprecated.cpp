@@ -26,22 +26,31 @@ std::optional<RollbackAction> rollback_get_last_node_actor(const Core& core, Vec
   return actions->front();
 }
 
-void setting_set(Core& core, std::string_view key, std::string_view value) { settings_by_older_call(core).set(key, value); }
+void setting_set(Core& core, std::string_view key, std::string_view value) {
+  settings_by_older_call(core).set(key, value);
+}
 
-std::optional<std::string> setting_get(Core& core, std::string_view key) { return settings_by_older_call(core).get(key); }
+std::optional<std::string> setting_get(Core& core, std::string_view key) {
+  return settings_by_older_call(core).get(key);
+}
 
-void setting_setbool(Core& core, std::string_view key, bool value) { settings_by_older_call(core).set_bool(key, value); }
+void setting_setbool(Core& core, std::string_view key, bool value) {
+  settings_by_older_call(core).set_bool(key, value);
+}
 
-std::optional<bool> setting_getbool(Core& core, std::string_view key) { return settings_by_older_call(core).get_bool(key); }
+std::optional<bool> setting_getbool(Core& core, std::string_view key) {
+  return settings_by_older_call(core).get_bool(key);
+}
 
 bool setting_save(Core& core) { return settings_by_older_call(core).write(); }
 
 void register_on_auth_fail(Core& core, Callback<void(std::string_view name, std::string_view ip)> function) {
   core.log(LogLevel::deprecated,
            "core.register_on_auth_fail is deprecated and should be replaced by core.register_on_authplayer instead.");
-  core.register_on_authplayer([function = std::move(function)](std::string_view name, std::string_view ip, bool is_success) {
-    if (!is_success) function(name, ip);
-  });
+  core.register_on_authplayer(
+      [function = std::move(function)](std::string_view name, std::string_view ip, bool is_success) {
+        if (!is_success) function(name, ip);
+      });
 }
 
 }  // namespace keldra

@@ -30,7 +30,8 @@ struct GameHooks {
 
   /// Right-clicks the pointed node if that has `on_rightclick` and the placer does not sneak; else
   /// places the stack's node.
-  Hook<Placement(ItemStack& stack, WorldObject placer, const PointedThing& pointed, std::optional<int> param2)> item_place;
+  Hook<Placement(ItemStack& stack, WorldObject placer, const PointedThing& pointed, std::optional<int> param2)>
+      item_place;
   Hook<Placement(ItemStack& stack, WorldObject placer, const PointedThing& pointed, const PlaceOptions& options)>
       item_place_node;
   Hook<StackResult(ItemStack& stack, WorldObject user, const PointedThing& pointed)> item_secondary_use;

@@ -18,7 +18,9 @@ class HttpApi {
   HttpResult fetch_async_get(HttpHandle handle) const { return http_.fetch_async_get(handle); }
 
   /// Asks for the result in each step, from the next one on, and hands it to `callback`.
-  void fetch(const HttpRequest& request, ResultCallback callback) const { poll(fetch_async(request), std::move(callback)); }
+  void fetch(const HttpRequest& request, ResultCallback callback) const {
+    poll(fetch_async(request), std::move(callback));
+  }
 
  private:
   void poll(HttpHandle handle, ResultCallback callback) const;

@@ -126,8 +126,8 @@ bool DroppedItem::is_stuck(Vector pos) const {
   const auto node = core_.map.get_node_or_nil(pos);
   if (!node) return false;
   const NodeDef* def = core_.registered_nodes[node->name];
-  return !def ||
-         (def->walkable && def->collision_box->type == NodeBoxType::regular && def->node_box->type == NodeBoxType::regular);
+  return !def || (def->walkable && def->collision_box->type == NodeBoxType::regular &&
+                  def->node_box->type == NodeBoxType::regular);
 }
 
 /// Sideways if there is room, else up; false when even that leads out of the map.
@@ -203,8 +203,9 @@ void load_item_entity(Core& core) {
       .is_visible = false,
   };
   const DroppedItem::Rules rules(core.settings);
-  core.register_entity(":__builtin:item", {.initial_properties = properties,
-                                           .create = [&core, rules] { return std::make_unique<DroppedItem>(core, rules); }});
+  core.register_entity(":__builtin:item", {.initial_properties = properties, .create = [&core, rules] {
+                                             return std::make_unique<DroppedItem>(core, rules);
+                                           }});
 }
 
 }  // namespace keldra

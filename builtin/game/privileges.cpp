@@ -69,7 +69,8 @@ void load_privileges(Core& core) {
   core.register_privilege("privs", {.description = S("Can modify privileges")});
   for (const PrivilegeRow& row : granted_privileges) {
     core.register_privilege(
-        row.name, {.description = S(row.description), .give_to_singleplayer = false, .give_to_admin = row.give_to_admin});
+        row.name,
+        {.description = S(row.description), .give_to_singleplayer = false, .give_to_admin = row.give_to_admin});
   }
 
   core.register_can_bypass_userlimit([&core](std::string_view name) {

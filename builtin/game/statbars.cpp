@@ -50,7 +50,8 @@ Statbars::Statbars(Core& core)
       health_definition_(bar_definition("heart", PLAYER_MAX_HP_DEFAULT, -10 * icon_size - gap_to_centre)),
       breath_definition_(bar_definition("bubble", 2 * PLAYER_MAX_BREATH_DEFAULT, gap_to_centre)) {
   // As late as possible, so that the bars see the HUD flags that mods set at a join.
-  core.register_on_mods_loaded([this] { core_.register_on_joinplayer([this](WorldObject player) { update(player); }); });
+  core.register_on_mods_loaded(
+      [this] { core_.register_on_joinplayer([this](WorldObject player) { update(player); }); });
   core.register_on_leaveplayer([this](WorldObject player) { hud_ids_.erase(player->get_player_name()); });
   core.register_playerevent([this](WorldObject player, PlayerEvent event) { return on_player_event(player, event); });
 }
@@ -66,7 +67,7 @@ bool Statbars::replace(std::string_view hud_name, HudElement definition) {
   return true;
 }
 
-void Statbars::redraw(std::optional<HudId> ShownBars::*which) {
+void Statbars::redraw(std::optional<HudId> ShownBars::* which) {
   for (auto& [name, bars] : hud_ids_) {
     const WorldObject player = core_.objects.get_player_by_name(name);
     if (!player || !(bars.*which)) continue;

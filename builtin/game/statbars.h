@@ -27,7 +27,7 @@ class Statbars : Pinned {
   void update_health(WorldObject player, std::optional<HudId>& bar, bool may_show) const;
   void update_breath(WorldObject player, std::optional<HudId>& bar, bool may_show) const;
   Verdict on_player_event(WorldObject player, PlayerEvent event);
-  void redraw(std::optional<HudId> ShownBars::*which);
+  void redraw(std::optional<HudId> ShownBars::* which);
 
   Core& core_;
   bool enable_damage_;

@@ -40,7 +40,8 @@ std::string Profiler::report() const {
   if (totals_.empty()) return S("Nothing has been measured yet.");
   Strings lines;
   for (const auto& [label, total] : totals_) {
-    lines.push_back(S("@1: @2 calls, @3 µs in all, @4 µs at most", label, total.calls, total.microseconds, total.longest));
+    lines.push_back(
+        S("@1: @2 calls, @3 µs in all, @4 µs at most", label, total.calls, total.microseconds, total.longest));
   }
   return join(lines, "\n");
 }

@@ -37,7 +37,8 @@ class Dispatcher {
 
   Verdict operator()(std::string_view name, std::string_view message) const {
     if (!message.starts_with('/')) return std::nullopt;
-    if (const auto reply = dispatch(name, cut_first_word(message.substr(1)))) core_.server.chat_send_player(name, *reply);
+    if (const auto reply = dispatch(name, cut_first_word(message.substr(1))))
+      core_.server.chat_send_player(name, *reply);
     return true;
   }
 
@@ -47,7 +48,8 @@ class Dispatcher {
   Reply dispatch(std::string_view name, const CommandLine& line) const {
     const auto [command, param] = line;
     if (command.empty()) return "-!- " + S("Empty command.");
-    if (run_callbacks(&core_.mods, core_.registered_on_chatcommands, RunMode::first_true, name, command, param) == true) {
+    if (run_callbacks(&core_.mods, core_.registered_on_chatcommands, RunMode::first_true, name, command, param) ==
+        true) {
       return std::nullopt;
     }
 

@@ -16,8 +16,9 @@ bool is_attached_node(const NodeDef& def) { return def.group(attached_group) != 
 
 bool check_attached_node(const Core& core, Vector pos, Node node) {
   const NodeDef* def = core.registered_nodes[node.name];
-  const Vector direction =
-      def && is_wallmounted(def->paramtype2) ? wallmounted_to_dir(node.param2).value_or(Vector{0, 1, 0}) : Vector{0, -1, 0};
+  const Vector direction = def && is_wallmounted(def->paramtype2)
+                               ? wallmounted_to_dir(node.param2).value_or(Vector{0, 1, 0})
+                               : Vector{0, -1, 0};
   const NodeDef* support = core.registered_nodes[core.map.get_node(pos + direction).name];
   return !support || support->walkable;
 }

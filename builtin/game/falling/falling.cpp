@@ -14,8 +14,17 @@ const Name float_group = "float";
 
 /// The node above comes last, so that a column is examined from the bottom up.
 constexpr std::array<Vector, 11> check_for_falling_neighbors = {{
-    {-1, -1, 0}, {1, -1, 0}, {0, -1, -1}, {0, -1, 1}, {0, -1, 0},
-    {-1, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, 0, -1}, {0, 0, 0}, {0, 1, 0},
+    {-1, -1, 0},
+    {1, -1, 0},
+    {0, -1, -1},
+    {0, -1, 1},
+    {0, -1, 0},
+    {-1, 0, 0},
+    {1, 0, 0},
+    {0, 0, 1},
+    {0, 0, -1},
+    {0, 0, 0},
+    {0, 1, 0},
 }};
 
 WorldObject convert_to_falling_node(Core& core, Vector pos, Node node) {

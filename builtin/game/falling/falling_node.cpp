@@ -137,9 +137,9 @@ void register_falling_node_entity(Core& core) {
       .is_visible = false,
   };
   const double gravity = movement_gravity(core.settings);
-  core.register_entity(":__builtin:falling_node",
-                       {.initial_properties = properties,
-                        .create = [&core, gravity] { return std::make_unique<FallingNode>(core, gravity); }});
+  core.register_entity(":__builtin:falling_node", {.initial_properties = properties, .create = [&core, gravity] {
+                                                     return std::make_unique<FallingNode>(core, gravity);
+                                                   }});
 }
 
 }  // namespace keldra

@@ -46,7 +46,8 @@ ObjectProperties item_picture(const NodeDef& def, Node node) {
   const Vector size = Vector::all(def.visual_scale * falling_node_scale).divide(def.wield_scale);
   return {
       .visual_size = VisualSize{size.x, size.y, size.z},
-      .wield_item = is_colored_paramtype(def.paramtype2) ? itemstring_with_palette(node.name, node.param2) : node.name.str(),
+      .wield_item =
+          is_colored_paramtype(def.paramtype2) ? itemstring_with_palette(node.name, node.param2) : node.name.str(),
   };
 }
 
@@ -102,7 +103,8 @@ std::optional<Vector> falling_node_rotation(const NodeDef& def, int param2) {
     return wall_rotation(drawtype, is_wallmounted(type) ? floored_mod(param2, 8) : 1) * quarter_turn;
   }
   if (drawtype == mesh && type == ParamType2::degrotate) return yaw_in_steps(param2 - def.place_param2, 240);
-  if (drawtype == mesh && type == ParamType2::colordegrotate) return yaw_in_steps(param2 % 32 - def.place_param2 % 32, 24);
+  if (drawtype == mesh && type == ParamType2::colordegrotate)
+    return yaw_in_steps(param2 % 32 - def.place_param2 % 32, 24);
   return std::nullopt;
 }
 

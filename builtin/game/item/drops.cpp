@@ -30,10 +30,12 @@ bool suits_tool(const ItemTables& items, const DropEntry& entry, std::optional<N
   if (!entry.tools.has_value() && !entry.tool_groups.has_value()) return true;
   if (!toolname) return false;
   const ItemDef* tool = items.registered_items[*toolname];
-  return tool && !entry.tool_groups->empty() ? is_in_groups(*tool, entry.tool_groups) : names_tool(entry.tools, *toolname);
+  return tool && !entry.tool_groups->empty() ? is_in_groups(*tool, entry.tool_groups)
+                                             : names_tool(entry.tools, *toolname);
 }
 
-ItemList draw_drops(Core& core, const DropTable& table, std::optional<Name> toolname, std::optional<int> palette_index) {
+ItemList draw_drops(Core& core, const DropTable& table, std::optional<Name> toolname,
+                    std::optional<int> palette_index) {
   ItemList drops;
   int chosen = 0;
   for (const DropEntry& entry : *table.items) {

@@ -125,7 +125,8 @@ Placement standard::item_place_node(Core& core, ItemStack& stack, WorldObject pl
     core.effects.sound_play(def.sounds->place, {.pos = pos, .exclude_player = log.name});
   }
 
-  bool keep_item = def.after_place_node && !options.prevent_after_place && def.after_place_node(pos, placer, stack, pointed);
+  bool keep_item =
+      def.after_place_node && !options.prevent_after_place && def.after_place_node(pos, placer, stack, pointed);
   keep_item |= run_placenode_callbacks(core, pos, newnode, placer, oldnode, stack, pointed);
   if (!keep_item) stack.take_item();
   return {stack, pos};

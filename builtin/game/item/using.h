@@ -23,8 +23,8 @@ void give_or_drop(Core& core, WorldObject player, const ItemStack& stack, Vector
 /// What the hooks of these names do until they are replaced; call them through `core`.
 namespace standard {
 StackResult item_drop(Core& core, ItemStack& stack, WorldObject dropper, Vector pos);
-StackResult do_item_eat(Core& core, int hp_change, const ItemStack& replace_with_item, ItemStack& stack, WorldObject user,
-                        const PointedThing& pointed);
+StackResult do_item_eat(Core& core, int hp_change, const ItemStack& replace_with_item, ItemStack& stack,
+                        WorldObject user, const PointedThing& pointed);
 }  // namespace standard
 
 }  // namespace keldra

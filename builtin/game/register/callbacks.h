@@ -29,7 +29,8 @@ class GameCallbacks {
   KELDRA_CALLBACK_LIST(registered_on_mods_loaded, register_on_mods_loaded, void());
   KELDRA_CALLBACK_LIST(registered_on_shutdown, register_on_shutdown, void());
   /// After a chunk has been put into the map.
-  KELDRA_CALLBACK_LIST(registered_on_generateds, register_on_generated, void(const Area& chunk, std::uint32_t blockseed));
+  KELDRA_CALLBACK_LIST(registered_on_generateds, register_on_generated,
+                       void(const Area& chunk, std::uint32_t blockseed));
   KELDRA_CALLBACK_LIST(registered_on_liquid_transformed, register_on_liquid_transformed,
                        void(const std::vector<Vector>& positions, const std::vector<Node>& old_nodes));
   KELDRA_CALLBACK_LIST(registered_on_modchannel_message, register_on_modchannel_message,
@@ -90,13 +91,14 @@ class GameCallbacks {
 
   // Items
   /// A stack replaces the result; `old_grid` is the grid before the craft.
-  using CraftHandler = StackResult(ItemStack& crafted, WorldObject player, const ItemList& old_grid, Inventory& inventory);
+  using CraftHandler = StackResult(ItemStack& crafted, WorldObject player, const ItemList& old_grid,
+                                   Inventory& inventory);
   KELDRA_CALLBACK_LIST(registered_on_crafts, register_on_craft, CraftHandler);
   KELDRA_CALLBACK_LIST(registered_craft_predicts, register_craft_predict, CraftHandler);
   /// A stack ends the eating before it has begun, and is its result.
   KELDRA_CALLBACK_LIST(registered_on_item_eats, register_on_item_eat,
-                       StackResult(int hp_change, const ItemStack& replace_with_item, ItemStack& stack, WorldObject user,
-                                   const PointedThing& pointed));
+                       StackResult(int hp_change, const ItemStack& replace_with_item, ItemStack& stack,
+                                   WorldObject user, const PointedThing& pointed));
   /// The first count that is given limits the action.
   KELDRA_CALLBACK_LIST(registered_allow_player_inventory_actions, register_allow_player_inventory_action,
                        std::optional<int>(WorldObject player, const PlayerInventoryAction& action));

@@ -34,7 +34,9 @@ void ItemMap::erase(Name name) {
 
 const ItemDef& ItemTables::enter(ItemDef def) {
   ItemDef& stored = definitions_.emplace_back(std::move(def));
-  const auto file = [&](ItemMap& map, ItemType type) { stored.type == type ? map.put(stored) : map.erase(stored.name); };
+  const auto file = [&](ItemMap& map, ItemType type) {
+    stored.type == type ? map.put(stored) : map.erase(stored.name);
+  };
   file(registered_nodes, ItemType::node);
   file(registered_craftitems, ItemType::craft);
   file(registered_tools, ItemType::tool);
@@ -44,7 +46,8 @@ const ItemDef& ItemTables::enter(ItemDef def) {
 }
 
 void ItemTables::remove(Name name) {
-  for (ItemMap* map : {&registered_items, &registered_nodes, &registered_craftitems, &registered_tools}) map->erase(name);
+  for (ItemMap* map : {&registered_items, &registered_nodes, &registered_craftitems, &registered_tools})
+    map->erase(name);
 }
 
 ItemDef* ItemTables::find_unlocked(Name name) {
