@@ -45,7 +45,7 @@
 
 // #include "mods/map/map.h"
 
-// #include "mods/player_api/player_api.h"
+#include "mods/player_api/player_api.h"
 
 // #include "mods/screwdriver/screwdriver.h"
 
@@ -77,7 +77,7 @@ namespace keldra {
 
 std::span<const ModRow> load_order() {
   static const ModRow rows[] = {
-      // player_api
+      {.name = "player_api", .load = [](BaseGame& game) { game.make<player_api::PlayerApi>(); }},
 
       {.name = "default", .load = [](BaseGame& game) { game.make<default_::Default>(); }},
 
