@@ -12,11 +12,7 @@ struct BuiltinAccounts {
 
   std::optional<AuthEntry> get_auth(std::string_view name) const {
     auto entry = store.read(name);
-    const bool singleplayer = core.server.is_singleplayer();
-    if (!entry || !(singleplayer || is_administrator(core, name))) return entry;
-    for (const auto& [priv, def] : core.registered_privileges) {
-      if (singleplayer ? def.give_to_singleplayer : def.give_to_admin) entry->privileges.insert(priv);
-    }
+    if (entry) entry->privileges.merge(privileges_by_right(core, name));
     return entry;
   }
 
@@ -118,8 +114,14 @@ bool Authentication::auth_reload() const {
   return operation && operation();
 }
 
-bool is_administrator(const Core& core, std::string_view name) {
-  return !core.server.is_singleplayer() && !name.empty() && core.settings.get("name") == name;
+PrivilegeSet privileges_by_right(const Core& core, std::string_view name) {
+  const bool singleplayer = core.server.is_singleplayer();
+  if (!singleplayer && (name.empty() || core.settings.get("name") != name)) return {};
+  PrivilegeSet privileges;
+  for (const auto& [priv, def] : core.registered_privileges) {
+    if (singleplayer ? def.give_to_singleplayer : def.give_to_admin) privileges.insert(priv);
+  }
+  return privileges;
 }
 
 void load_auth(Core& core, AuthStore& store) {

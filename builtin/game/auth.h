@@ -53,8 +53,8 @@ class Authentication {
   std::optional<AuthHandler> registered_;
 };
 
-/// Whether `name` is that of the administrator's account on a multiplayer server.
-bool is_administrator(const Core& core, std::string_view name);
+/// What the single player, or a server's administrator, holds whatever is stored; nothing for others.
+PrivilegeSet privileges_by_right(const Core& core, std::string_view name);
 
 void load_auth(Core& core, AuthStore& store);
 

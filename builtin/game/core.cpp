@@ -27,6 +27,7 @@ Core::Core(const GameEngine& engine)
       DetachedInventories(engine.host.mods, engine.framework),
       Forceloading(engine.framework),
       AsyncJobs(engine.host.mods, engine.workers),
+      HelpForms(this),
       map(engine.map),
       objects(engine.objects),
       crafting(engine.crafting),
@@ -46,6 +47,7 @@ Core::Core(const GameEngine& engine)
   load_privileges(*this);
   load_auth(*this, engine.auth);
   load_chat(*this);
+  load_help_forms();
   load_static_spawn(*this);
   load_falling(*this);
   statbars_ = std::make_unique<Statbars>(*this);

@@ -12,6 +12,7 @@
 #include "builtin/common/mod_storage.h"
 #include "builtin/game/async.h"
 #include "builtin/game/auth.h"
+#include "builtin/game/chat/help_forms.h"
 #include "builtin/game/constants.h"
 #include "builtin/game/deprecated.h"
 #include "builtin/game/detached_inventory.h"
@@ -46,7 +47,8 @@ class Core : public Environment,
              public ChatCommandRegistry<ChatCommandDef>,
              public DetachedInventories,
              public Forceloading,
-             public AsyncJobs {
+             public AsyncJobs,
+             public HelpForms {
  public:
   explicit Core(const GameEngine& engine);
   ~Core() override;
@@ -63,6 +65,9 @@ class Core : public Environment,
   std::unique_ptr<Profiler> profiler;
   /// For the engine's handling of media that is added at run time, by token.
   std::map<int, Callback<void(std::string_view player_name)>> dynamic_media_callbacks;
+
+  /// What each player's next punch of a node is to look up.
+  TextMap<Callback<void(Vector pos, Node node, WorldObject puncher)>> rollback_punch_callbacks;
 
   // Older names
   EnvProxy env{*this};

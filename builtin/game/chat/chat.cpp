@@ -96,6 +96,17 @@ void load_chat(Core& core) {
   core.format_chat_message.set(std::bind_front(format_chat_message, std::cref(core)));
   core.register_on_chat_message(Dispatcher(core));
   if (core.profiler) core.profiler->init_chatcommand(core);
+
+  register_help_command(core);
+  register_privilege_commands(core);
+  register_account_commands(core);
+  register_teleport_command(core);
+  register_area_commands(core);
+  register_time_commands(core);
+  register_server_commands(core);
+  register_rollback_commands(core);
+  register_item_commands(core);
+  register_player_commands(core);
 }
 
 }  // namespace keldra

@@ -15,6 +15,18 @@ class Core;
 
 using builtin_texts::S;
 
+/// Success, with a translated message.
+template <class... Args>
+CommandResult answer(std::string_view text, const Args&... arguments) {
+  return CommandResult::answer(S(text, arguments...));
+}
+
+/// Failure, with a translated message.
+template <class... Args>
+CommandResult refuse(std::string_view text, const Args&... arguments) {
+  return CommandResult::failure(S(text, arguments...));
+}
+
 /// One built-in command. Its texts are translated when it is registered.
 struct CommandRow {
   const char* name = "";
