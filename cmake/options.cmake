@@ -7,6 +7,8 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror -ffile-prefix-map=${PROJECT
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # With the optimizer on, g++ 12 raises these inside its own std::string and std::optional.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+else()
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp") # so that ccache can reuse precompiled headers
 endif()
 
 set(KELDRA_SANITIZE "" CACHE STRING "The sanitizers to build with, as -fsanitize= takes them")
@@ -17,7 +19,7 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1 CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 find_program(MOLD mold)

@@ -28,10 +28,10 @@ class Hook<R(Args...)> {
   R operator()(Args... args) const { return get()(std::forward<Args>(args)...); }
 
   /// The function as it stands; the reference outlives later replacements.
-  const Function& get() const { return *versions_.back(); }
+  const Function& get() const { return *static_cast<const Function*>(versions_.back().get()); }
 
   /// Puts in a function that has no use for the one before it.
-  void set(Function function) { versions_.push_back(std::make_unique<const Function>(std::move(function))); }
+  void set(Function function) { versions_.push_back(std::make_shared<const Function>(std::move(function))); }
 
   /// Puts in a function whose first argument is the one that it replaces.
   template <class F>
@@ -42,8 +42,9 @@ class Hook<R(Args...)> {
   }
 
  private:
-  // Every version is kept, so that a hook may be replaced while it runs.
-  std::vector<std::unique_ptr<const Function>> versions_;
+  // Every version is kept, so that a hook may be replaced while it runs. They are untyped,
+  // which is quicker to compile.
+  std::vector<std::shared_ptr<const void>> versions_;
 };
 
 }  // namespace keldra

@@ -44,7 +44,9 @@ class CallbackList {
   class Iterator {
    public:
     Iterator(const CallbackList& list, std::ptrdiff_t index) : list_(&list), index_(index) {}
-    const Entry& operator*() const { return *list_->entries_[static_cast<std::size_t>(index_)]; }
+    const Entry& operator*() const {
+      return *static_cast<const Entry*>(list_->entries_[static_cast<std::size_t>(index_)].get());
+    }
     void operator++() { index_ += list_->order_ == ListOrder::oldest_first ? 1 : -1; }
     bool operator==(const Iterator&) const = default;
 
@@ -56,7 +58,7 @@ class CallbackList {
   explicit CallbackList(ListOrder order = ListOrder::oldest_first) : order_(order) {}
 
   void add(Function function, CallbackOrigin origin) {
-    entries_.push_back(std::make_unique<const Entry>(Entry{std::move(function), origin}));
+    entries_.push_back(std::make_shared<const Entry>(Entry{std::move(function), origin}));
   }
 
   bool empty() const { return entries_.empty(); }
@@ -66,7 +68,8 @@ class CallbackList {
 
  private:
   ListOrder order_;
-  std::vector<std::unique_ptr<const Entry>> entries_;
+  // Untyped, because a container type for each of the many signatures doubles every file's build time.
+  std::vector<std::shared_ptr<const void>> entries_;
 };
 
 /// The registration function of a list; it records the origin of each callback.
