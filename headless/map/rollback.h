@@ -1,0 +1,41 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/game.h"
+#include "headless/map/block_loader.h"
+
+namespace keldra::headless {
+
+/// The latest node changes that players have caused, in memory.
+class Rollback : Pinned {
+ public:
+  Rollback(const Host& host, BlockLoader& loader) : host_(host), loader_(loader) {}
+
+  /// Whose doing the changes are from now on; nobody's for the empty text.
+  void set_actor(std::string actor);
+  bool is_recording() const { return !actor_.empty(); }
+  /// `old_meta` is null when there was none.
+  void record(Point pos, Node oldnode, const NodeMetadata* old_meta, Node newnode);
+
+  std::optional<std::vector<RollbackAction>> find_actions(Vector pos, double range, double seconds, int limit) const;
+  /// Undoes changes from the newest back, where the node is still the one that they left.
+  RollbackOutcome revert(Map& map, std::string_view actor, double seconds);
+
+ private:
+  struct Change {
+    RollbackAction action;
+    NodeMetadataTable old_meta;
+  };
+
+  bool is_enabled() const { return host_.settings.get_bool("enable_rollback_recording", false); }
+  bool is_within(const RollbackAction& action, double seconds) const;
+  bool undo(Map& map, const Change& change);
+
+  Host host_;
+  BlockLoader& loader_;
+  std::string actor_;
+  std::deque<Change> changes_;
+};
+
+}  // namespace keldra::headless

@@ -1,0 +1,96 @@
+#include "headless/objects/motion.h"
+
+namespace keldra::headless {
+namespace {
+
+/// Boxes that overlap by less than this only touch.
+constexpr double touch = 1e-7;
+/// How far a body may reach from its position, and how far it moves in one step, in nodes.
+constexpr double max_extent = 8;
+constexpr int max_travel = 1000;
+/// How far a node's boxes may stick out of it.
+constexpr double overhang = 1;
+
+constexpr int y_axis = 2;
+constexpr std::array axes_in_order{y_axis, 1, 3};
+
+Area extent_of(const Box& box) {
+  const auto limited = [](double reach) { return is_nan(reach) ? 0 : std::clamp(reach, -max_extent, max_extent); };
+  return sort(Vector{box.x1, box.y1, box.z1}.apply(limited), Vector{box.x2, box.y2, box.z2}.apply(limited));
+}
+
+bool overlap(const Area& a, const Area& b, int axis) {
+  return a.minp[axis] < b.maxp[axis] - touch && a.maxp[axis] > b.minp[axis] + touch;
+}
+
+}  // namespace
+
+const MoveResult& Motion::move(Vector& pos, Vector& velocity, const Box& box, double dtime) {
+  result_.collisions.clear();
+  result_.touching_ground = false;
+  const Area extent = extent_of(box);
+
+  // The way is taken in legs of a node at most, each one axis at a time.
+  Vector left = (velocity * dtime).apply([](double way) { return std::clamp<double>(way, -max_travel, max_travel); });
+  while (left != Vector::zero()) {
+    const Vector leg = left / std::max({1.0, std::abs(left.x), std::abs(left.y), std::abs(left.z)});
+    left -= leg;
+    const Area path = sort(pos, pos + leg);
+    gather_obstacles({path.minp + extent.minp, path.maxp + extent.maxp});
+
+    for (const int axis : axes_in_order) {
+      const Obstacle* hit = first_in_the_way({pos + extent.minp, pos + extent.maxp}, axis, leg[axis]);
+      if (!hit) {
+        pos[axis] += leg[axis];
+        continue;
+      }
+      const bool backwards = leg[axis] < 0;
+      pos[axis] = backwards ? hit->bounds.maxp[axis] - extent.minp[axis] : hit->bounds.minp[axis] - extent.maxp[axis];
+      result_.touching_ground = result_.touching_ground || (axis == y_axis && backwards);
+      result_.collisions.push_back(
+          {.axis = static_cast<Axis>(axis - 1), .node_pos = hit->node.vector(), .old_velocity = velocity});
+      velocity[axis] = left[axis] = 0;
+    }
+  }
+
+  const auto is_buried = [&] { return solidity_of(grid_.get(node_at(pos)).name, grid_, items_) == Solidity::cube; };
+  result_.collides = !result_.collisions.empty() || is_buried();
+  return result_;
+}
+
+void Motion::gather_obstacles(const Area& swept) {
+  obstacles_.clear();
+  const Cuboid touched{node_at(swept.minp.subtract(touch)), node_at(swept.maxp.add(touch))};
+  const Cuboid near{node_at(swept.minp.subtract(overhang)), node_at(swept.maxp.add(overhang))};
+
+  Name known;
+  Solidity solidity = Solidity::cube;
+  near.for_each([&](Point pos) {
+    const Name name = grid_.get(pos).name;
+    if (name != known) solidity = solidity_of(known = name, grid_, items_);
+    if (solidity == Solidity::boxes) add_node_boxes(obstacles_, pos, grid_, items_);
+    if (solidity == Solidity::cube && touched.contains(pos)) obstacles_.push_back({Area::around(pos.vector(), 0.5), pos});
+  });
+}
+
+const Obstacle* Motion::first_in_the_way(const Area& body, int axis, double distance) const {
+  if (distance == 0) return nullptr;
+  const Vector centre = (body.minp + body.maxp) / 2;
+  const auto off_centre = [&](const Obstacle& obstacle) { return obstacle.node.vector().distance(centre); };
+
+  const Obstacle* first = nullptr;
+  double first_gap = std::abs(distance);
+  for (const Obstacle& obstacle : obstacles_) {
+    const Area& bounds = obstacle.bounds;
+    if (!overlap(body, bounds, axis % 3 + 1) || !overlap(body, bounds, (axis + 1) % 3 + 1)) continue;
+    const double gap = distance > 0 ? bounds.minp[axis] - body.maxp[axis] : body.minp[axis] - bounds.maxp[axis];
+    if (gap < -touch || gap > first_gap) continue;
+    // Of several that are met at once, the one most nearly ahead counts.
+    if (first && gap == first_gap && off_centre(obstacle) >= off_centre(*first)) continue;
+    first = &obstacle;
+    first_gap = gap;
+  }
+  return first;
+}
+
+}  // namespace keldra::headless
