@@ -79,7 +79,8 @@ struct PlayerInventoryAction {
 class GameEntryPoints : public Interface {
  public:
   // Definitions. Addresses are stable.
-  virtual const ItemCatalogue& items() const = 0;
+  /// What a node does whose name is not registered, so that it can be dug.
+  virtual const NodeDef& unknown_node() const = 0;
   virtual const EntityPrototype* find_entity(Name name) const = 0;
   virtual const std::deque<AbmSpec>& abms() const = 0;
   virtual const std::deque<LbmSpec>& lbms() const = 0;

@@ -12,7 +12,7 @@ class EntryPoints final : public GameEntryPoints {
  public:
   explicit EntryPoints(Core& core) : core_(core) {}
 
-  const ItemCatalogue& items() const override { return core_; }
+  const NodeDef& unknown_node() const override { return core_.nodedef_default; }
   const EntityPrototype* find_entity(Name name) const override { return find_in(core_.registered_entities, name); }
   const std::deque<AbmSpec>& abms() const override { return core_.registered_abms; }
   const std::deque<LbmSpec>& lbms() const override { return core_.registered_lbms; }
