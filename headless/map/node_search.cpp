@@ -5,9 +5,7 @@
 namespace keldra::headless {
 namespace {
 
-void check_size(const Cuboid& nodes) {
-  if (nodes.volume() > max_area_nodes || nodes.blocks().volume() > max_area_blocks) fail_area_too_large();
-}
+[[noreturn]] void fail_too_large() { fail("the area is too large"); }
 
 /// Searches the surface of a cube.
 std::optional<Vector> find_in_shell(const BlockGrid& grid, Point centre, int radius, const NodeFilter& accepts) {
@@ -25,11 +23,13 @@ std::optional<Vector> find_in_shell(const BlockGrid& grid, Point centre, int rad
 
 }  // namespace
 
-void fail_area_too_large() { fail("the area is too large"); }
+void check_area_size(const Cuboid& nodes) {
+  if (nodes.volume() > max_area_nodes || nodes.blocks().volume() > max_area_blocks) fail_too_large();
+}
 
 std::optional<Vector> find_nearest(const BlockGrid& grid, Point centre, int radius, const NodeFilter& accepts) {
   const Cuboid nodes = Cuboid::around(centre, std::clamp(radius, 0, far_away));
-  check_size(nodes);
+  check_area_size(nodes);
   bool possible = false;
   nodes.blocks().for_each([&](Point block) { possible = possible || grid.view(block).holds(accepts); });
 
@@ -40,7 +40,7 @@ std::optional<Vector> find_nearest(const BlockGrid& grid, Point centre, int radi
 }
 
 std::vector<Vector> find_all(const BlockGrid& grid, const Cuboid& nodes, const NodeFilter& accepts) {
-  check_size(nodes);
+  check_area_size(nodes);
   std::vector<Vector> found;
   nodes.blocks().for_each([&](Point pos) {
     const Block& block = grid.view(pos);
@@ -53,7 +53,7 @@ std::vector<Vector> find_all(const BlockGrid& grid, const Cuboid& nodes, const N
 }
 
 std::map<Name, std::int64_t> count_nodes(const BlockGrid& grid, const Cuboid& nodes) {
-  if (nodes.blocks().volume() > max_area_blocks) fail_area_too_large();
+  if (nodes.blocks().volume() > max_area_blocks) fail_too_large();
   std::unordered_map<Name, std::int64_t> counts;
   nodes.blocks().for_each([&](Point pos) {
     const Block& block = grid.view(pos);

@@ -11,7 +11,8 @@
 // too large to handle.
 namespace keldra::headless {
 
-[[noreturn]] void fail_area_too_large();
+/// Fails for more nodes than can be gone through one by one.
+void check_area_size(const Cuboid& nodes);
 
 std::optional<Vector> find_nearest(const BlockGrid& grid, Point centre, int radius, const NodeFilter& accepts);
 

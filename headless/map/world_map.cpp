@@ -108,11 +108,10 @@ std::vector<Vector> WorldMap::find_nodes_in_area_under_air(const Area& area, con
 }
 
 VoxelManip WorldMap::read_from_map(const Area& area) {
-  const auto blocks = blocks_of(area);
-  if (!blocks || blocks->nodes().volume() > max_area_nodes) fail_area_too_large();
-  parts_.loader.load(*blocks);
+  const Cuboid nodes = Cuboid::of(area).blocks().nodes();
+  check_area_size(nodes);
+  parts_.loader.load(nodes.blocks());
 
-  const Cuboid nodes = blocks->nodes();
   VoxelManip buffer{.area = nodes.area()};
   buffer.nodes.reserve(static_cast<std::size_t>(nodes.volume()));
   nodes.for_each([&](Point node) { buffer.nodes.push_back(parts_.grid.get(node)); });

@@ -13,6 +13,10 @@ namespace keldra {
 
 class Core;
 
+namespace headless {
+class Engine;
+}
+
 struct ScenarioOptions {
   /// As `--without`; {"all"} leaves the bare framework.
   Strings without{};
@@ -36,6 +40,7 @@ class Scenario {
   /// is what the line before it must print. Every query must be followed by its answer, which is
   /// compared as JSON, numbers within 1e-6. Chat and form lines must be there if they are written,
   /// in that order, and may be left out; an error line must be written, up to any point.
+  /// Every line counts as line 1.
   ///
   ///     game.play(R"(
   ///       set 0,0,0 default:furnace
@@ -59,6 +64,8 @@ class Scenario {
   void restart();
 
   Core& core();
+  /// For what only a host can do, such as supplying the HTTP handler.
+  headless::Engine& engine();
   std::filesystem::path world_path() const;
 
  private:
