@@ -22,8 +22,12 @@ struct Typed {
 void declare_options(CLI::App& parser, Options& options, Typed& typed) {
   parser.add_option("SCRIPT", options.script, "The lines to carry out; default: standard input")->type_name("");
   parser.add_option("--user", options.user, "Holds keldra.conf, worlds/, mods/ and games/")->type_name("DIR");
-  parser.add_option("--config", options.config, "The settings file")->type_name("FILE")->check(CLI::ExistingFile.description(""));
-  parser.add_option("--set", typed.settings, "A setting for this run only")->type_name("KEY=VALUE")->allow_extra_args(false);
+  parser.add_option("--config", options.config, "The settings file")
+      ->type_name("FILE")
+      ->check(CLI::ExistingFile.description(""));
+  parser.add_option("--set", typed.settings, "A setting for this run only")
+      ->type_name("KEY=VALUE")
+      ->allow_extra_args(false);
   parser.add_option("--seed", typed.seed, "Makes the run repeatable")->type_name("N");
   parser.add_option("--log", typed.log_level, "The lowest level logged; default: action")
       ->type_name("LEVEL")

@@ -101,7 +101,9 @@ void Console::dispatch(std::string_view line) {
 }
 
 void Console::print_help() {
-  const auto print = [this](const auto& entry) { output_.print(fmt::format("  {:<30}{}", synopsis(entry), entry.help)); };
+  const auto print = [this](const auto& entry) {
+    output_.print(fmt::format("  {:<30}{}", synopsis(entry), entry.help));
+  };
   output_.print("Verbs:");
   std::ranges::for_each(verbs_, print);
   output_.print("Queries; further words pick a member of the answer, by key or by position from 1:");

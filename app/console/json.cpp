@@ -10,7 +10,7 @@ namespace {
 
 // A table does not say whether it stands for a list, so where its content cannot, its field's name does.
 constexpr std::string_view keyed_by_rating = "times";
-constexpr std::array<std::string_view, 8> list_fields{"connect_sides", "connects_to", "items", "special_tiles",
+constexpr std::array<std::string_view, 8> list_fields{"connect_sides", "connects_to", "items",       "special_tiles",
                                                       "textures",      "tiles",       "tool_groups", "tools"};
 
 /// Up to here a double holds every whole number.
@@ -44,7 +44,8 @@ Json field_to_json(const Value& value, std::string_view field) {
 const Json* find_member(const Json& json, const std::string& word) {
   if (json.is_object()) return json.contains(word) ? &json[word] : nullptr;
   const double position = to_finite_number(word).value_or(0);
-  const bool is_there = position >= 1 && position <= static_cast<double>(json.size()) && position == std::floor(position);
+  const bool is_there =
+      position >= 1 && position <= static_cast<double>(json.size()) && position == std::floor(position);
   return json.is_array() && is_there ? &json[static_cast<std::size_t>(position) - 1] : nullptr;
 }
 

@@ -99,7 +99,8 @@ Json objects(Play& play, Words /*words*/) {
 Json effects(Play& play, Words /*words*/) {
   Json sounds = Json::array();
   for (const headless::PlayedSound& sound : play.engine().effects.take_sounds()) {
-    sounds.push_back({{"name", sound.name}, {"gain", sound.gain}, {"pos", sound.pos ? position_to_json(*sound.pos) : Json()}});
+    sounds.push_back(
+        {{"name", sound.name}, {"gain", sound.gain}, {"pos", sound.pos ? position_to_json(*sound.pos) : Json()}});
   }
   Json particles = Json::array();
   for (const auto& particle : play.engine().effects.take_particles()) {

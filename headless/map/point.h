@@ -78,7 +78,9 @@ struct Cuboid {
   constexpr Cuboid nodes() const { return {min * block_size, max * block_size + Point::all(block_size - 1)}; }
 
   constexpr Point size() const { return max - min + Point::all(1); }
-  constexpr double volume() const { return 1.0 * std::max(size().x, 0) * std::max(size().y, 0) * std::max(size().z, 0); }
+  constexpr double volume() const {
+    return 1.0 * std::max(size().x, 0) * std::max(size().y, 0) * std::max(size().z, 0);
+  }
 
   constexpr bool contains(Point p) const {
     return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y && p.z >= min.z && p.z <= max.z;

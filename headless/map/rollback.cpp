@@ -13,7 +13,8 @@ void Rollback::record(Point pos, Node oldnode, const NodeMetadata* old_meta, Nod
   if (oldnode == newnode) return;
   if (changes_.size() == max_changes) changes_.pop_front();
   changes_.push_back({
-      .action = {.pos = pos.vector(), .actor = actor_, .oldnode = oldnode, .newnode = newnode, .time = host_.clock.time()},
+      .action =
+          {.pos = pos.vector(), .actor = actor_, .oldnode = oldnode, .newnode = newnode, .time = host_.clock.time()},
       .old_meta = old_meta ? old_meta->to_table() : NodeMetadataTable{},
   });
 }
@@ -36,12 +37,12 @@ std::optional<std::vector<RollbackAction>> Rollback::find_actions(Vector pos, do
 
 RollbackOutcome Rollback::revert(Map& map, std::string_view actor, double seconds) {
   if (!is_enabled()) return {.success = false, .log = {"Changes are not recorded."}};
-  const auto stays = [&](const Change& change) {
-    return change.action.actor != actor || !is_within(change.action, seconds);
+  const auto is_meant = [&](const Change& change) {
+    return change.action.actor == actor && is_within(change.action, seconds);
   };
-  const auto first = std::stable_partition(changes_.begin(), changes_.end(), stays);
-  const std::vector<Change> newest_first(changes_.rbegin(), std::reverse_iterator(first));
-  changes_.erase(first, changes_.end());
+  std::vector<Change> newest_first;
+  std::copy_if(changes_.rbegin(), changes_.rend(), std::back_inserter(newest_first), is_meant);
+  std::erase_if(changes_, is_meant);
 
   RollbackOutcome outcome{.success = true};
   if (newest_first.empty()) outcome.log.emplace_back("Nothing to do.");

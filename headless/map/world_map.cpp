@@ -46,7 +46,8 @@ Block* WorldMap::write(Point pos, Node node) {
   if (!block) return nullptr;
   const int cell = cell_of(pos);
   node.name = parts_.items.resolve_alias(node.name);
-  if (parts_.rollback.is_recording()) parts_.rollback.record(pos, block->get(cell), find_in(block->metadata, cell), node);
+  if (parts_.rollback.is_recording())
+    parts_.rollback.record(pos, block->get(cell), find_in(block->metadata, cell), node);
   block->set(cell, node);
   return block;
 }

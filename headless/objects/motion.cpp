@@ -69,7 +69,8 @@ void Motion::gather_obstacles(const Area& swept) {
     const Name name = grid_.get(pos).name;
     if (name != known) solidity = solidity_of(known = name, grid_, items_);
     if (solidity == Solidity::boxes) add_node_boxes(obstacles_, pos, grid_, items_);
-    if (solidity == Solidity::cube && touched.contains(pos)) obstacles_.push_back({Area::around(pos.vector(), 0.5), pos});
+    if (solidity == Solidity::cube && touched.contains(pos))
+      obstacles_.push_back({Area::around(pos.vector(), 0.5), pos});
   });
 }
 

@@ -35,7 +35,8 @@ void CraftGrid::update_preview(Player& player) {
   const ItemList& grid = player.previewed_grid.emplace(inventory.get_list(Player::craft_list));
 
   ItemStack preview = result_of(grid).item;
-  if (!preview.is_empty()) game_.guard([&] { preview = game_->craft_predict(preview, player.handle(), grid, inventory); });
+  if (!preview.is_empty())
+    game_.guard([&] { preview = game_->craft_predict(preview, player.handle(), grid, inventory); });
   inventory.set_stack(Player::preview_list, 1, preview);
 }
 
