@@ -1,5 +1,6 @@
 #include "runtime/files.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 
@@ -29,6 +30,26 @@ bool write_file_safely(const std::filesystem::path& path, std::string_view conte
   if (file && !error) return true;
   std::filesystem::remove(temporary, error);
   return false;
+}
+
+std::vector<std::filesystem::path> list_folders(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> folders;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    if (std::error_code unreadable; entry->is_directory(unreadable)) folders.push_back(entry->path());
+  }
+  std::ranges::sort(folders);
+  return folders;
+}
+
+bool path_exists(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+bool is_plain_file_name(std::string_view name) {
+  const auto is_forbidden = [](unsigned char c) { return c == '/' || c == '\\' || c < ' '; };
+  return !name.empty() && name != "." && name != ".." && std::ranges::none_of(name, is_forbidden);
 }
 
 }  // namespace keldra

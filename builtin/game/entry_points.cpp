@@ -1,8 +1,8 @@
 #include "builtin/game/entry_points.h"
 
-#include "builtin/async/game.h"
 #include "builtin/game/core.h"
 #include "builtin/game/item_entity.h"
+#include "builtin/init.h"
 #include "builtin/profiler/profiler.h"
 
 namespace keldra {
@@ -128,7 +128,7 @@ class EntryPoints final : public GameEntryPoints {
 
   WorkerFactory make_worker_factory() override {
     return [snapshot = std::make_shared<const TransferredGlobals>(get_globals_to_transfer(core_))](const Host& host) {
-      return std::make_unique<GameWorker>(host, *snapshot);
+      return start_environment_as<GameWorker>("async_game", GameWorkerEngine{host, *snapshot});
     };
   }
 
