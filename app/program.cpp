@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "app/client/client_mode.h"
 #include "app/console/interrupt.h"
+#include "app/menu/menu_mode.h"
 #include "app/play/play.h"
 
 namespace keldra::app {
@@ -22,7 +24,8 @@ Output::LineSink lines_to(std::FILE* stream) {
 void run_mode(Program& program, LineReader& lines) {
   switch (program.options.mode) {
     case Mode::play: Play(program, program.options.play).run(lines); break;
-    default: fail("this build has no {}", to_string(program.options.mode));
+    case Mode::menu: run_menu(program, lines); break;
+    case Mode::client: run_client(program, lines); break;
   }
 }
 

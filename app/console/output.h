@@ -4,6 +4,7 @@
 #include <functional>
 #include <mutex>
 
+#include "engine/mod_context.h"
 #include "headless/observer.h"
 
 namespace keldra::app {
@@ -31,6 +32,16 @@ class Output final : public headless::Observer {
       work();
     } catch (const std::exception& failure) {
       error(std::string(context) + failure.what());
+    }
+  }
+
+  /// Runs an event of an environment, and reports its error under the last-run mod.
+  template <class F>
+  void attempt_event(const ModContext& mods, F event) {
+    try {
+      event();
+    } catch (const std::exception& failure) {
+      on_mod_error(mods.get_last_run_mod(), failure.what());
     }
   }
 

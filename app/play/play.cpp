@@ -1,6 +1,7 @@
 #include "app/play/play.h"
 
 #include "app/play/verbs.h"
+#include "builtin/init.h"
 #include "headless/host/world_folder.h"
 
 namespace keldra::app {
@@ -18,12 +19,12 @@ Play::Play(Program& program, const PlayOptions& options, const std::function<voi
                .settings = program.settings,
                .clock = program.clock,
                .observer = program.output}),
-      core_(engine_.game_engine()),
+      core_(start_environment_as<Core>("game", engine_.game_engine())),
       attachment_(&engine_),
       console_(program.output, program.settings) {
-  engine_.attach(core_.entry_points());
-  mods_.emplace(core_, options.without);
-  if (load_more) load_more(core_);
+  engine_.attach(core_->entry_points());
+  mods_.emplace(*core_, options.without);
+  if (load_more) load_more(*core_);
   engine_.start();
 
   console_.add_verbs(player_verbs(*this));

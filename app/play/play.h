@@ -23,7 +23,7 @@ class Play : Pinned {
 
   Console& console() { return console_; }
   headless::Engine& engine() { return engine_; }
-  Core& core() { return core_; }
+  Core& core() { return *core_; }
 
   /// The player who acts: the one chosen last, and when that one has gone, the last to join.
   headless::Player* find_player();
@@ -50,7 +50,7 @@ class Play : Pinned {
   Output& output_;
   WorldSettings world_settings_;
   headless::Engine engine_;
-  Core core_;
+  std::unique_ptr<Core> core_;
   std::optional<BaseGame> mods_;
   std::unique_ptr<headless::Engine, Detacher> attachment_;
   Console console_;

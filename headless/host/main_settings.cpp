@@ -34,6 +34,11 @@ void MainSettings::set_world_layer(SettingValues values) {
   world_ = std::move(values);
 }
 
+void MainSettings::set_overrides(SettingValues overrides) {
+  const std::scoped_lock lock(mutex_);
+  overrides_ = std::move(overrides);
+}
+
 std::optional<std::string> MainSettings::get_lasting(std::string_view key) const {
   const std::scoped_lock lock(mutex_);
   if (auto value = file_.get(key)) return value;

@@ -20,6 +20,7 @@ class MainSettings final : public Settings {
 
   void set_defaults(SettingValues defaults);
   void set_world_layer(SettingValues values);
+  void set_overrides(SettingValues overrides);
 
   /// The value that a later run would see outside any world: the file's, else the default.
   std::optional<std::string> get_lasting(std::string_view key) const;

@@ -8,7 +8,7 @@
 
 namespace keldra::headless {
 
-inline constexpr std::string_view base_game_id = "keldra_game";
+inline constexpr std::string_view base_game_id = "keldra";
 inline constexpr std::string_view world_settings_name = "world.kq";
 
 /// The settings that a world keeps as its own from its creation on.

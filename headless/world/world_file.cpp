@@ -35,6 +35,13 @@ WorldFile::WorldFile(const std::filesystem::path& folder) : path_(std::filesyste
   run("BEGIN EXCLUSIVE");
 }
 
+bool WorldFile::is_open_elsewhere(const std::filesystem::path& folder) {
+  sqlite3* opened = nullptr;
+  sqlite3_open_v2((std::filesystem::absolute(folder) / file_name).c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+  const std::unique_ptr<sqlite3, Closer> database(opened);
+  return sqlite3_exec(opened, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_BUSY;
+}
+
 void WorldFile::check_or_create() {
   run("BEGIN EXCLUSIVE");
   if (run("PRAGMA quick_check(1)") != Rows{{"ok"}}) fail("the world file {} is damaged", path_.string());

@@ -28,6 +28,9 @@ class WorldFile : Pinned {
   /// at all, or open elsewhere.
   explicit WorldFile(const std::filesystem::path& folder);
 
+  /// Whether the world in `folder` is being played, by this program or another.
+  static bool is_open_elsewhere(const std::filesystem::path& folder);
+
   std::optional<std::string> read(Shelf shelf, std::string_view key);
   TextMap<std::string> read_all(Shelf shelf);
   void write(Shelf shelf, std::string_view key, std::string_view bytes);
