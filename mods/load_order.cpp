@@ -79,7 +79,8 @@ std::span<const ModRow> load_order() {
   static const ModRow rows[] = {
       {.name = "player_api", .load = [](BaseGame& game) { game.make<player_api::PlayerApi>(); }},
 
-      {.name = "default", .load = [](BaseGame& game) { game.make<default_::Default>(); }},
+      {.name = "default",
+       .load = [](BaseGame& game) { game.make<default_::Default>(game.partner<player_api::PlayerApi>()); }},
 
       // sfinv
 
