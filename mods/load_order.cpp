@@ -23,7 +23,7 @@
 
 // #include "mods/doors/doors.h"
 
-// #include "mods/dungeon_loot/dungeon_loot.h"
+#include "mods/dungeon_loot/dungeon_loot.h"
 
 // #include "mods/dye/dye.h"
 
@@ -88,7 +88,9 @@ std::span<const ModRow> load_order() {
 
       // kqg_craftguide
 
-      // dungeon_loot
+      {.name = "dungeon_loot",
+       .needs = {"default"},
+       .load = [](BaseGame& game) { game.make<dungeon_loot::DungeonLoot>(); }},
 
       // stairs
 
