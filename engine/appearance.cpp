@@ -16,7 +16,7 @@ Value Boxes::describe(Arena& arena, FieldScope scope) const {
 bool Tile::is_plain() const {
   int given = 0;
   for_each_field(*this, [&](std::string_view, const auto& field) { given += field.has_value() ? 1 : 0; });
-  return name.has_value() && given == 1;
+  return !is_record_ && given == 1;
 }
 
 Value Tile::describe(Arena& arena, FieldScope scope) const {

@@ -91,13 +91,16 @@ struct TileDef {
 struct Tile : TileDef {
   Tile(const char* texture) : Tile(std::string(texture)) {}
   Tile(std::string texture) : TileDef{.name = std::move(texture)} {}
-  Tile(TileDef def) : TileDef(std::move(def)) {}
+  Tile(TileDef def) : TileDef(std::move(def)), is_record_(true) {}
 
   const std::string& texture() const { return name.has_value() ? *name : *image; }
-  /// Whether it is a texture name and nothing else.
+  /// Whether it was given as a texture name, and holds nothing else.
   bool is_plain() const;
 
   Value describe(Arena& arena, FieldScope scope) const;
+
+ private:
+  bool is_record_ = false;
 };
 
 using Tiles = std::vector<Tile>;

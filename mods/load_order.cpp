@@ -21,25 +21,25 @@
 
 #include "mods/default/default.h"
 
-// #include "mods/doors/doors.h"
+#include "mods/doors/doors.h"
 
 #include "mods/dungeon_loot/dungeon_loot.h"
 
-// #include "mods/dye/dye.h"
+#include "mods/dye/dye.h"
 
 // #include "mods/env_sounds/env_sounds.h"
 
-// #include "mods/farming/farming.h"
+#include "mods/farming/farming.h"
 
 // #include "mods/fire/fire.h"
 
 // #include "mods/fireflies/fireflies.h"
 
-// #include "mods/flowers/flowers.h"
+#include "mods/flowers/flowers.h"
 
 // #include "mods/game_commands/game_commands.h"
 
-// #include "mods/keys/keys.h"
+#include "mods/keys/keys.h"
 
 // #include "mods/kqg_craftguide/kqg_craftguide.h"
 
@@ -47,7 +47,7 @@
 
 #include "mods/player_api/player_api.h"
 
-// #include "mods/screwdriver/screwdriver.h"
+#include "mods/screwdriver/screwdriver.h"
 
 // #include "mods/sethome/sethome.h"
 
@@ -57,19 +57,19 @@
 
 // #include "mods/spawn/spawn.h"
 
-// #include "mods/stairs/stairs.h"
+#include "mods/stairs/stairs.h"
 
 // #include "mods/tnt/tnt.h"
 
-// #include "mods/vessels/vessels.h"
+#include "mods/vessels/vessels.h"
 
-// #include "mods/walls/walls.h"
+#include "mods/walls/walls.h"
 
 // #include "mods/weather/weather.h"
 
-// #include "mods/wool/wool.h"
+#include "mods/wool/wool.h"
 
-// #include "mods/xpanes/xpanes.h"
+#include "mods/xpanes/xpanes.h"
 
 // clang-format on
 
@@ -92,27 +92,42 @@ std::span<const ModRow> load_order() {
        .needs = {"default"},
        .load = [](BaseGame& game) { game.make<dungeon_loot::DungeonLoot>(); }},
 
-      // stairs
+      {.name = "stairs", .needs = {"default"}, .load = [](BaseGame& game) { game.make<stairs::Stairs>(); }},
 
-      // walls
+      {.name = "walls", .needs = {"default"}, .load = [](BaseGame& game) { game.make<walls::Walls>(); }},
 
-      // doors
+      {.name = "doors", .needs = {"default"}, .load = [](BaseGame& game) { game.make<doors::Doors>(); }},
 
-      // xpanes
+      {.name = "xpanes",
+       .needs = {"default"},
+       .load = [](BaseGame& game) { game.make<xpanes::Xpanes>(game.partner<doors::Doors>()); }},
 
-      // keys
+      {.name = "keys", .needs = {"default"}, .load = [](BaseGame& game) { keys::load(game.core); }},
 
-      // screwdriver
+      {.name = "screwdriver",
+       .needs = {"default"},
+       .load = [](BaseGame& game) { game.make<screwdriver::Screwdriver>(); }},
 
-      // dye
+      {.name = "dye", .needs = {"default"}, .load = [](BaseGame& game) { dye::load(game.core); }},
 
-      // wool
+      {.name = "wool", .needs = {"default", "dye"}, .load = [](BaseGame& game) { wool::load(game.core); }},
 
-      // vessels
+      {.name = "vessels",
+       .needs = {"default"},
+       .load =
+           [](BaseGame& game) {
+             vessels::load(game.core, game.get<default_::Default>(), game.partner<dungeon_loot::DungeonLoot>());
+           }},
 
-      // flowers
+      {.name = "flowers", .needs = {"default"}, .load = [](BaseGame& game) { game.make<flowers::Flowers>(); }},
 
-      // farming
+      {.name = "farming",
+       .needs = {"default", "stairs"},
+       .load =
+           [](BaseGame& game) {
+             game.make<farming::Farming>(game.get<default_::Default>(), game.get<stairs::Stairs>(),
+                                         game.partner<dungeon_loot::DungeonLoot>());
+           }},
 
       // fire
 

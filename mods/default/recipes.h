@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string_view>
 #include <vector>
 
 #include "engine/crafting.h"
@@ -17,6 +18,18 @@ inline Pattern square(std::size_t side, Name ingredient) { return Pattern(side, 
 inline Pattern ring(Name ingredient, Name centre = {}) {
   Pattern pattern = square(3, ingredient);
   pattern[1][1] = centre;
+  return pattern;
+}
+
+/// Rows from the top, with "#" for the ingredient and "." for an empty cell.
+using GridDrawing = std::initializer_list<std::string_view>;
+
+inline Pattern grid_of(Name ingredient, GridDrawing drawing) {
+  Pattern pattern;
+  for (const std::string_view line : drawing) {
+    Names& row = pattern.emplace_back();
+    for (const char cell : line) row.push_back(cell == '#' ? ingredient : Name());
+  }
   return pattern;
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/item_def.h"
 
-// Nodes that hang on a neighbour. For the framework's own use.
+// Nodes that hang on a neighbour.
 namespace keldra {
 
 class Core;

@@ -71,6 +71,12 @@ std::optional<ItemStack> forward_rightclick(const Core& core, ItemStack& stack, 
   return def->on_rightclick(pointed.under, core.map.get_node(pointed.under), clicker, stack, pointed).value_or(stack);
 }
 
+bool gives_way(const Core& core, Vector pos) {
+  const Name name = core.map.get_node(pos).name;
+  const NodeDef* def = core.registered_nodes[name];
+  return def && def->buildable_to && name != CONTENT_IGNORE;
+}
+
 bool run_placenode_callbacks(const Core& core, Vector pos, Node newnode, WorldObject placer, Node oldnode,
                              ItemStack& stack, const PointedThing& pointed) {
   bool keep_item = false;

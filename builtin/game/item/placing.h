@@ -22,6 +22,10 @@ const NodeDef* rightclick_receiver(const Core& core, WorldObject clicker, const 
 std::optional<ItemStack> forward_rightclick(const Core& core, ItemStack& stack, WorldObject clicker,
                                             const PointedThing& pointed);
 
+/// Whether a node may take the place of the one at `pos`: a registered, `buildable_to` node, and not
+/// the "ignore" of an unloaded position or of the world's edge.
+bool gives_way(const Core& core, Vector pos);
+
 /// Runs every placement callback; true when one of them wants the item kept.
 bool run_placenode_callbacks(const Core& core, Vector pos, Node newnode, WorldObject placer, Node oldnode,
                              ItemStack& stack, const PointedThing& pointed);

@@ -1,6 +1,5 @@
 #include "mods/default/chests/lock.h"
 
-#include "builtin/game/protection.h"
 #include "mods/default/chests/chests.h"
 #include "mods/default/functions/ownership.h"
 #include "mods/default/texts.h"
@@ -12,19 +11,6 @@ void claim(NodeMetadata& meta, const std::string& owner) {
   if (owner.empty()) return;
   meta.set_string("owner", owner);
   meta.set_string("infotext", S("Locked Chest (owned by @1)", owner));
-}
-
-/// The secret is set by the first key and never changes, so that every key stays good.
-std::optional<LockInfo> cut_key(Core& core, Vector pos, WorldObject player, std::string_view newsecret) {
-  NodeMetadata& meta = core.map.get_meta(pos);
-  const std::string& name = player->get_player_name();
-  if (name.empty() || meta.get_string("owner") != name) {
-    record_protection_violation(core, pos, name);
-    core.server.chat_send_player(name, S("You do not own this chest."));
-    return std::nullopt;
-  }
-  if (!meta.contains("key_lock_secret")) meta.set_string("key_lock_secret", newsecret);
-  return LockInfo{.secret = meta.get_string("key_lock_secret"), .description = S("a locked chest"), .owner = name};
 }
 
 void open_with_key(Core& core, Vector pos, WorldObject player) {
@@ -58,7 +44,8 @@ void add_lock(Core& core, NodeDef& chest) {
   chest.on_blast = [] {};
   chest.on_key_use = [&core](Vector pos, WorldObject player) { open_with_key(core, pos, player); };
   chest.on_skeleton_key_use = [&core](Vector pos, WorldObject player, std::string_view newsecret) {
-    return cut_key(core, pos, player, newsecret);
+    return cut_key(core, pos, player, newsecret,
+                   {.refusal = S("You do not own this chest."), .phrase = S("a locked chest")});
   };
   guard_inventory(core, chest);
 }

@@ -30,14 +30,8 @@ NodeBox with_rails(Boxes centre, double reach) {
 }
 
 NodeBox barrier(const Settings& settings) {
-  constexpr double extra_height = 3.0 / 8;
-  const double top = 0.5 + (settings.get_bool("enable_fence_tall", false) ? extra_height : 0);
-  return {.type = NodeBoxType::connected,
-          .fixed = Box{-post, -0.5, -post, post, top, post},
-          .connect_front = Box{-post, -0.5, -0.5, post, top, -post},
-          .connect_left = Box{-0.5, -0.5, -post, -post, top, post},
-          .connect_back = Box{-post, -0.5, post, post, top, 0.5},
-          .connect_right = Box{post, -0.5, -post, 0.5, top, post}};
+  const Upright solid{.radius = post, .top = fence_collision_top(settings)};
+  return post_with_arms(solid, solid);
 }
 
 std::string cut_out(std::string_view texture, std::string_view overlay) {
@@ -72,6 +66,20 @@ void register_fence_node(Core& core, std::string_view name, FenceDef def, NodeBo
 }
 
 }  // namespace
+
+double fence_collision_top(const Settings& settings) {
+  constexpr double extra_height = 3.0 / 8;
+  return 0.5 + (settings.get_bool("enable_fence_tall", false) ? extra_height : 0);
+}
+
+NodeBox post_with_arms(Upright centre, Upright arm) {
+  return {.type = NodeBoxType::connected,
+          .fixed = Box{-centre.radius, -0.5, -centre.radius, centre.radius, centre.top, centre.radius},
+          .connect_front = Box{-arm.radius, -0.5, -0.5, arm.radius, arm.top, -centre.radius},
+          .connect_left = Box{-0.5, -0.5, -arm.radius, -centre.radius, arm.top, arm.radius},
+          .connect_back = Box{-arm.radius, -0.5, centre.radius, arm.radius, arm.top, 0.5},
+          .connect_right = Box{centre.radius, -0.5, -arm.radius, 0.5, arm.top, arm.radius}};
+}
 
 std::string fence_image(std::string_view texture) { return cut_out(texture, "default_fence_overlay.png"); }
 std::string fence_rail_image(std::string_view texture) { return cut_out(texture, "default_fence_rail_overlay.png"); }

@@ -23,6 +23,19 @@ void register_fence_rail(Core& core, std::string_view name, FenceDef def);
 /// A thin post that glows.
 void register_mesepost(Core& core, std::string_view name, FenceDef def);
 
+/// How high fences, gates and walls stop a player: too high to jump, with "enable_fence_tall".
+double fence_collision_top(const Settings& settings);
+
+/// Something that stands on the node's floor, from the node's centre.
+struct Upright {
+  /// Half its thickness.
+  double radius = 0;
+  double top = 0;
+};
+
+/// A post in the middle of the node, with an arm to each side on which it connects.
+NodeBox post_with_arms(Upright centre, Upright arm);
+
 /// The inventory image of a fence, and of a rail, cut out of `texture`.
 std::string fence_image(std::string_view texture);
 std::string fence_rail_image(std::string_view texture);

@@ -1,6 +1,7 @@
 #include "mods/default/functions/ownership.h"
 
 #include "builtin/game/misc.h"
+#include "builtin/game/protection.h"
 
 namespace keldra::default_ {
 namespace {
@@ -17,6 +18,19 @@ std::string secret_of(const Core& core, const ItemStack& key) {
 bool key_fits(Core& core, const ItemStack& key, Vector pos) {
   const std::string secret = secret_of(core, key);
   return !secret.empty() && secret == core.map.get_meta(pos).get_string("key_lock_secret");
+}
+
+std::optional<LockInfo> cut_key(Core& core, Vector pos, WorldObject player, std::string_view newsecret,
+                                const LockTexts& texts) {
+  NodeMetadata& meta = core.map.get_meta(pos);
+  const std::string& name = player->get_player_name();
+  if (name.empty() || meta.get_string("owner") != name) {
+    record_protection_violation(core, pos, name);
+    core.server.chat_send_player(name, texts.refusal);
+    return std::nullopt;
+  }
+  if (!meta.contains("key_lock_secret")) meta.set_string("key_lock_secret", newsecret);
+  return LockInfo{.secret = meta.get_string("key_lock_secret"), .description = texts.phrase, .owner = name};
 }
 
 bool can_interact_with_node(Core& core, WorldObject player, Vector pos) {
