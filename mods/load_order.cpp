@@ -7,15 +7,15 @@
 
 // #include "mods/binoculars/binoculars.h"
 
-// #include "mods/boats/boats.h"
+#include "mods/boats/boats.h"
 
 #include "mods/bones/bones.h"
 
-// #include "mods/bucket/bucket.h"
+#include "mods/bucket/bucket.h"
 
 // #include "mods/butterflies/butterflies.h"
 
-// #include "mods/carts/carts.h"
+#include "mods/carts/carts.h"
 
 // #include "mods/creative/creative.h"
 
@@ -31,7 +31,7 @@
 
 #include "mods/farming/farming.h"
 
-// #include "mods/fire/fire.h"
+#include "mods/fire/fire.h"
 
 // #include "mods/fireflies/fireflies.h"
 
@@ -59,7 +59,7 @@
 
 #include "mods/stairs/stairs.h"
 
-// #include "mods/tnt/tnt.h"
+#include "mods/tnt/tnt.h"
 
 #include "mods/vessels/vessels.h"
 
@@ -129,15 +129,26 @@ std::span<const ModRow> load_order() {
                                          game.partner<dungeon_loot::DungeonLoot>());
            }},
 
-      // fire
+      {.name = "fire", .needs = {"default"}, .load = [](BaseGame& game) { game.make<fire::Fire>(); }},
 
-      // bucket
+      {.name = "bucket",
+       .needs = {"default"},
+       .load = [](BaseGame& game) { game.make<bucket::Bucket>(game.partner<dungeon_loot::DungeonLoot>()); }},
 
-      // boats
+      {.name = "boats",
+       .needs = {"default", "player_api"},
+       .load = [](BaseGame& game) { boats::load(game.core, game.get<player_api::PlayerApi>()); }},
 
-      // carts
+      {.name = "carts",
+       .needs = {"default", "player_api"},
+       .load =
+           [](BaseGame& game) {
+             game.make<carts::Carts>(game.get<player_api::PlayerApi>(), game.partner<dungeon_loot::DungeonLoot>());
+           }},
 
-      // tnt
+      {.name = "tnt",
+       .needs = {"default", "fire"},
+       .load = [](BaseGame& game) { game.make<tnt::Tnt>(game.get<default_::Default>()); }},
 
       // beds
 

@@ -77,6 +77,17 @@ bool PlayerApi::is_attached(std::string_view player_name) const {
   return attached != nullptr && *attached;
 }
 
+void PlayerApi::attach(WorldObject player, const Attachment& attachment) {
+  player->set_detach();
+  player->set_attach(attachment);
+  player_attached[player->get_player_name()] = true;
+}
+
+void PlayerApi::release(WorldObject player) {
+  player->set_detach();
+  if (bool* attached = find_in(player_attached, player->get_player_name())) *attached = false;
+}
+
 const PlayerState* PlayerApi::get_animation(WorldObject player) { return state_or_warn(player, "get_animation"); }
 
 void PlayerApi::set_animation(WorldObject player, std::string_view anim_name, std::optional<double> speed) {

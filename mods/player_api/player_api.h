@@ -35,6 +35,10 @@ class PlayerApi : Pinned {
   void register_model(std::string_view name, PlayerModelDef def);
 
   bool is_attached(std::string_view player_name) const;
+  /// Puts the player on a vehicle, and marks them as attached once any other has let go.
+  void attach(WorldObject player, const Attachment& attachment);
+  /// Takes the player off any vehicle, and clears the mark.
+  void release(WorldObject player);
 
   /// The live state, good until the player leaves.
   const PlayerState* get_animation(WorldObject player);

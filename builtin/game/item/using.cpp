@@ -37,6 +37,17 @@ void give_or_drop(Core& core, WorldObject player, const ItemStack& stack, Vector
   }
 }
 
+void give_back(Core& core, WorldObject player, const ItemStack& item, Vector pos) {
+  if (core.is_creative_enabled(player->get_player_name()) && player->get_inventory().contains_item("main", item))
+    return;
+  give_or_drop(core, player, item, pos);
+}
+
+Vector feet_of(WorldObject player) {
+  const Vector pos = player->get_pos();
+  return {pos.x, std::floor(pos.y + 0.5), pos.z};
+}
+
 StackResult standard::item_drop(Core& core, ItemStack& stack, WorldObject dropper, Vector pos) {
   const bool thrown = dropper->is_player();
   const WorldObject object = core.objects.add_item(thrown ? pos.above(throw_height) : pos, stack);
@@ -66,9 +77,7 @@ StackResult standard::do_item_eat(Core& core, int hp_change, const ItemStack& re
   const bool was_last = stack.is_empty();
   if (was_last) stack = replace_with_item;
   user->set_wielded_item(stack);
-  if (!was_last && !replace_with_item.is_empty()) {
-    give_or_drop(core, user, replace_with_item, {pos.x, std::floor(pos.y + 0.5), pos.z});
-  }
+  if (!was_last && !replace_with_item.is_empty()) give_or_drop(core, user, replace_with_item, feet_of(user));
   user->set_hp(user->get_hp() + hp_change);
   return std::nullopt;
 }

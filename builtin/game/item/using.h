@@ -20,6 +20,13 @@ void play_break_sound(Core& core, const ItemDef& tool, Vector pos);
 /// Adds `stack` to the player's list "main" if all of it fits; else drops all of it at `pos`.
 void give_or_drop(Core& core, WorldObject player, const ItemStack& stack, Vector pos);
 
+/// Gives a player the item for something that they pick up, as `give_or_drop` does. In creative mode
+/// one of each is enough.
+void give_back(Core& core, WorldObject player, const ItemStack& item, Vector pos);
+
+/// Where something that a player has no room for is dropped.
+Vector feet_of(WorldObject player);
+
 /// What the hooks of these names do until they are replaced; call them through `core`.
 namespace standard {
 StackResult item_drop(Core& core, ItemStack& stack, WorldObject dropper, Vector pos);

@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+
+#include "mods/carts/track.h"
+#include "tests/support/scenario.h"
+
+namespace keldra {
+namespace {
+
+constexpr const char* board_at_origin = R"(
+  hold carts:cart
+  place 0,0,0
+  place @carts:cart
+  look 1,0,0
+)";
+
+TEST(Carts, RollToAStandstillAfterAPunchAndDoNotRollBack) {
+  Scenario game;
+  game.run("set 0,0,0 20,0,0 carts:rail");
+  game.play(board_at_origin);
+  game.play(R"(
+    punch @carts:cart
+    step 0.05
+    objects 1 velocity
+    = [2,0,0]
+    step 10
+    objects 1 velocity
+    = [0,0,0]
+  )");
+  EXPECT_NEAR(game.ask_number("player pos 1"), 5, 0.1);
+}
+
+TEST(Carts, TakeCurvesAndSlopesOnPoweredRailsAndStopOnBrakeRails) {
+  Scenario game;
+  game.play(R"(
+    set 0,0,0 8,0,0 carts:powerrail
+    set 8,0,1 8,0,4 carts:powerrail
+    set 8,1,5 carts:powerrail
+    set 8,2,6 8,2,8 carts:powerrail
+    set 8,2,9 8,2,30 carts:brakerail
+  )");
+  game.play(board_at_origin);
+  game.play(R"(
+    punch @carts:cart
+    step 10
+    objects 1 velocity
+    = [0,0,0]
+    objects 1 pos 1
+    = 8
+    objects 1 pos 2
+    = 2
+  )");
+  // From 7 nodes a second, a brake of 3 needs a little over 8 nodes.
+  EXPECT_NEAR(game.ask_number("objects 1 pos 3"), 17, 1);
+}
+
+TEST(Carts, TakeTheSwitchThatTheDriverChooses) {
+  const std::pair<const char*, int> cases[] = {{"", 0}, {"left", 1}, {"right", -1}};
+  for (const auto& [key, side] : cases) {
+    Scenario game;
+    game.run("set 0,0,0 10,0,0 carts:rail");
+    game.run("set 2,0,-10 2,0,10 carts:rail");
+    game.play(board_at_origin);
+    game.run(concat("keys ", key));
+    game.run("punch @carts:cart");
+    game.run("step 10");
+    EXPECT_EQ(math::sign(game.ask_number("objects 1 pos 3")), side) << key;
+  }
+}
+
+TEST(Carts, CarryDroppedItemsAndArePickedUpBySneaking) {
+  Scenario game;
+  game.run("set 0,0,0 20,0,0 carts:rail");
+  game.play(board_at_origin);
+  game.core().objects.add_item({0, 0.3, 0}, "default:stick");
+  game.play(R"(
+    punch @carts:cart
+    step 3
+  )");
+  EXPECT_GT(game.ask_number("objects 2 pos 1"), 3);
+  game.play(R"(
+    keys sneak
+    punch @carts:cart
+    inv 1
+    = "carts:cart"
+    player attached
+    = null
+    objects 1 item
+    = "default:stick"
+  )");
+}
+
+TEST(Carts, AreKeptWhereNoneCanBeAdded) {
+  Scenario game;
+  game.play(R"(
+    set 0,0,0 default:stone
+    hold carts:cart
+    place 0,0,0
+    inv 1
+    = "carts:cart"
+    effects sounds
+    = []
+  )");
+}
+
+TEST(Track, TurnsBackOnlyWithoutASwitchAndCorrectsAPathPastABend) {
+  using carts::Switch;
+  Scenario game;
+  game.run("set 0,0,0 2,0,0 carts:rail");
+  const carts::Track track(game.core());
+  const Vector east{1, 0, 0};
+  EXPECT_EQ(track.get_rail_direction({2, 0, 0}, east).dir, -east);
+  EXPECT_EQ(track.get_rail_direction({2, 0, 0}, east, Switch::forwards_only).dir, Vector::zero());
+  EXPECT_FALSE(carts::Track(game.core(), 2).is_rail({}));
+
+  game.run("set 2,0,1 2,0,5 carts:rail");
+  EXPECT_FALSE(track.pathfinder({2.2, 0, 0}, {{}, east}, 3, Switch::none));
+  EXPECT_EQ(track.pathfinder({3, 0, 0}, {{}, east}, 3, Switch::none).value().pos, (Vector{2, 0, 1}));
+}
+
+}  // namespace
+}  // namespace keldra
