@@ -35,6 +35,7 @@ GameEngine Engine::game_engine() {
 
 void Engine::start() {
   game->on_mods_loaded();
+  mods.set_last_run_mod(mods.current_origin());
   modifiers.introduce_lbms(file, calendar.run_number());
   workers.start([this] { return game->make_worker_factory(); });
   loader.start();

@@ -95,7 +95,9 @@ bool SettingsFile::write() {
 
   std::error_code ignored;
   std::filesystem::create_directories(path_.parent_path(), ignored);
-  if (!write_file_safely(path_, content)) return false;
+  // Writing replaces the file, which must not happen to a link, or to a device that is there to swallow it.
+  const bool is_device = std::filesystem::is_character_file(path_, ignored);
+  if (!is_device && !write_file_safely(std::filesystem::weakly_canonical(path_, ignored), content)) return false;
   changed_ = false;
   return true;
 }

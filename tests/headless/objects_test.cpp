@@ -1,0 +1,180 @@
+#include "tests/headless/bare_world.h"
+
+namespace keldra {
+namespace {
+
+using testing::ElementsAre;
+
+/// Keeps its static data, and remembers what happens to it.
+class Probe : public Entity {
+ public:
+  void on_activate(std::string_view staticdata, double dtime_s) override {
+    data = staticdata;
+    time_away = dtime_s;
+  }
+  std::string get_staticdata() const override { return data; }
+  void on_step(double /*dtime*/, const MoveResult* moveresult) override {
+    if (data == "faulty") fail("stumbled");
+    if (data == "brief") object->remove();
+    if (moveresult) last_move = *moveresult;
+  }
+  void on_detach_child(WorldObject child) override { detached.push_back(child->get_attach() ? "linked" : "free"); }
+
+  std::string data;
+  double time_away = 0;
+  MoveResult last_move;
+  Strings detached;
+};
+
+void register_probes(Core& core) {
+  const auto create = [] { return std::make_unique<Probe>(); };
+  core.register_entity("test:ghost", {.create = create});
+  core.register_entity(
+      "test:ball",
+      {.initial_properties = {.physical = true, .collisionbox = Box{-0.1, 0, -0.1, 0.1, 0.2, 0.1}}, .create = create});
+}
+
+TEST(Entities, AccelerateThenMoveAndFailEachOnTheirOwn) {
+  Scenario game(bare_world(register_probes));
+  Objects& objects = game.core().objects;
+  objects.add_entity({}, "test:ghost", "faulty");
+  const WorldObject brief = objects.add_entity({}, "test:ghost", "brief");
+  objects.add_entity({}, "test:ghost")->set_acceleration({2, 0, 0});
+  game.play(R"(
+    step 1 1
+    error: mod test: stumbled
+    objects 2
+    = {"name": "test:ghost", "pos": [2, 0, 0], "velocity": [2, 0, 0]}
+  )");
+
+  const WorldObject successor = objects.add_entity({1, 1, 1}, "test:ghost");
+  brief->set_pos({9, 9, 9});
+  successor->set_pos({std::nan(""), 0, 0});
+  EXPECT_FALSE(brief);
+  EXPECT_EQ(successor->get_pos(), (Vector{1, 1, 1}));
+  EXPECT_FALSE(objects.add_entity({100, 0, 0}, "test:ghost") || objects.add_entity({}, "test:nothing") ||
+               objects.add_item({}, ""));
+}
+
+TEST(Entities, LandOnTheBoxesOfNodes) {
+  Scenario game(bare_world([](Core& core) {
+    register_probes(core);
+    core.register_node("test:slab",
+                       {.paramtype2 = ParamType2::facedir, .node_box = fixed_box({-0.5, -0.5, -0.5, 0.5, 0, 0.5})});
+    core.register_node("test:tall", {.collision_box = fixed_box({-0.5, -0.5, -0.5, 0.5, 1.25, 0.5})});
+    core.register_node("test:mist", {.walkable = false});
+    core.register_node("test:fence", {.node_box = NodeBox{.type = NodeBoxType::connected,
+                                                          .fixed = Box{-0.1, -0.5, -0.1, 0.1, 0.5, 0.1},
+                                                          .connect_right = Box{0.1, -0.5, -0.1, 0.5, 0.3, 0.1}},
+                                      .connects_to = {"group:stone"}});
+  }));
+  constexpr double edge_of_the_loaded_map = -32.5;
+  const struct {
+    const char* scene;
+    double lands_at;
+  } cases[] = {
+      {"set 0,0,0 test:stone", 0.5},
+      {"set 0,0,0 :gone:stone", 0.5},
+      {"set 0,0,0 test:slab", 0},
+      {"set 0,0,0 test:slab 20", 0.5},
+      {"set 0,0,0 test:slab 12", edge_of_the_loaded_map},
+      {"set 0,0,0 test:slab 16", 0.5},
+      {"set 0,0,0 test:tall", 1.25},
+      {"set 0,0,0 test:mist", edge_of_the_loaded_map},
+      {"set 0,0,0 test:fence", edge_of_the_loaded_map},
+      {"set 1,0,0 test:stone", 0.3},
+  };
+  for (const auto& [scene, lands_at] : cases) {
+    game.play(scene);
+    const WorldObject ball = game.core().objects.add_entity({0.3, 10, 0}, "test:ball");
+    ball->set_velocity({0, -1e200, 0});
+    game.play("step 0.05");
+    EXPECT_DOUBLE_EQ(ball->get_pos().y, lands_at) << scene;
+    EXPECT_TRUE(ball.as<Probe>()->last_move.touching_ground) << scene;
+    ball->remove();
+  }
+}
+
+TEST(Entities, SlideAlongTheGroundUntilAWall) {
+  Scenario game(bare_world(register_probes));
+  game.play("set 0,0,0 5,0,0 test:stone\n set 5,1,0 test:stone");
+  const WorldObject ball = game.core().objects.add_entity({0, 0.5, 0}, "test:ball");
+  ball->set_acceleration({0, -10, 0});
+  ball->set_velocity({10, 0, 0});
+  game.play("step 0.45\n objects 1 pos\n = [4.4, 0.5, 0]\n objects 1 velocity\n = [0, 0, 0]");
+
+  const auto& collisions = ball.as<Probe>()->last_move.collisions;
+  ASSERT_EQ(collisions.size(), 2);
+  EXPECT_EQ(std::pair(collisions[0].axis, collisions[0].node_pos), std::pair(Axis::y, Vector{4, 0, 0}));
+  EXPECT_EQ(std::pair(collisions[1].axis, collisions[1].node_pos), std::pair(Axis::x, Vector{5, 1, 0}));
+  EXPECT_EQ(collisions[1].old_velocity.x, 10);
+}
+
+TEST(Entities, AreStoredWhereTheyLeaveTheLoadedMap) {
+  Scenario game(bare_world(register_probes));
+  Objects& objects = game.core().objects;
+  const WorldObject leaving = objects.add_entity({40, 0, 0}, "test:ghost", "luggage");
+  leaving->set_velocity({10, 0, 0});
+  leaving->set_yaw(2);
+  game.play(R"(
+    step 6 1
+    objects
+    = []
+    set 50,0,0 air
+    objects
+    = [{"name": "test:ghost", "pos": [50, 0, 0], "velocity": [10, 0, 0]}]
+  )");
+  const WorldObject back = objects.get_objects_inside_radius({50, 0, 0}, 0).at(0);
+  EXPECT_EQ(std::tuple(back->get_yaw(), back.as<Probe>()->data, back.as<Probe>()->time_away),
+            std::tuple(2.0, "luggage", 5.0));
+
+  game.play("step 2 2");
+  objects.clear_objects(ClearObjectsMode::full);
+  game.play("set 70,0,0 air\n objects\n = []");
+}
+
+TEST(Objects, AreFoundByRadiusAsTheyMove) {
+  Scenario game(bare_world(register_probes));
+  Objects& objects = game.core().objects;
+  Random random(5);
+  const auto anywhere = [&] { return Vector{}.apply([&](double) { return random.between(-30, 30); }); };
+  WorldObjects all = objects.get_connected_players();
+  for (int made = 0; made < 500; ++made) all.push_back(objects.add_entity(anywhere(), "test:ghost"));
+
+  for (const double radius : {-1.0, 3.0, 7.5, 12.0, 40.0, 1e300}) {
+    for (int moved = 0; moved < 100; ++moved) all[random.next(1, 500)]->set_pos(anywhere());
+    for (int removed = 0; removed < 20; ++removed) random.pick(all)->remove();
+    const Vector centre = anywhere();
+    WorldObjects near = all;
+    std::erase_if(near, [&](WorldObject object) { return !object || object->get_pos().distance(centre) > radius; });
+    EXPECT_EQ(objects.get_objects_inside_radius(centre, radius), near) << radius;
+  }
+}
+
+TEST(Attachment, CarriesTheChildUntilTheLinkIsCleared) {
+  Scenario game(bare_world(register_probes));
+  Objects& objects = game.core().objects;
+  const WorldObject player = objects.get_player_by_name("singleplayer");
+  const WorldObject first = objects.add_entity({}, "test:ghost");
+  const WorldObject second = objects.add_entity({}, "test:ghost");
+  player->set_attach({.parent = first});
+  player->set_attach({.parent = second});
+  second->set_attach({.parent = player});
+  EXPECT_THAT(first.as<Probe>()->detached, ElementsAre("free"));
+  EXPECT_FALSE(second->get_attach());
+
+  // The rider keeps the map loaded around them.
+  second->set_velocity({50, 0, 0});
+  game.play(R"(
+    step 4
+    player pos
+    = [200, 0, 0]
+    player attached
+    = "test:ghost"
+    leave
+  )");
+  EXPECT_THAT(second.as<Probe>()->detached, ElementsAre("free"));
+}
+
+}  // namespace
+}  // namespace keldra
