@@ -15,7 +15,7 @@ TEST(Map, IsLoadedAroundPlayersAndWhereASceneWasSet) {
     count -33,0,0 48,0,0
     = {"air": 80, "ignore": 2}
     hold test:stone
-    place 0,4,0
+    place 0,5,0
     set 200,0,0 test:stone
     count 190,0,0 208,0,0
     = {"air": 15, "ignore": 3, "test:stone": 1}

@@ -18,7 +18,7 @@ class Probe : public Entity {
     if (data == "brief") object->remove();
     if (moveresult) last_move = *moveresult;
   }
-  void on_detach_child(WorldObject child) override { detached.push_back(child->get_attach() ? "linked" : "free"); }
+  void on_detach_child(WorldObject child) override { detached.emplace_back(child->get_attach() ? "linked" : "free"); }
 
   std::string data;
   double time_away = 0;
@@ -68,20 +68,15 @@ TEST(Entities, LandOnTheBoxesOfNodes) {
                                                           .connect_right = Box{0.1, -0.5, -0.1, 0.5, 0.3, 0.1}},
                                       .connects_to = {"group:stone"}});
   }));
-  constexpr double edge_of_the_loaded_map = -32.5;
+  game.play("set 0,-5,0 test:stone");
+  constexpr double floor_below = -4.5;
   const struct {
     const char* scene;
     double lands_at;
   } cases[] = {
-      {"set 0,0,0 test:stone", 0.5},
-      {"set 0,0,0 :gone:stone", 0.5},
-      {"set 0,0,0 test:slab", 0},
-      {"set 0,0,0 test:slab 20", 0.5},
-      {"set 0,0,0 test:slab 12", edge_of_the_loaded_map},
-      {"set 0,0,0 test:slab 16", 0.5},
-      {"set 0,0,0 test:tall", 1.25},
-      {"set 0,0,0 test:mist", edge_of_the_loaded_map},
-      {"set 0,0,0 test:fence", edge_of_the_loaded_map},
+      {"set 0,0,0 test:stone", 0.5},   {"set 0,0,0 :gone:stone", 0.5},          {"set 0,0,0 test:slab", 0},
+      {"set 0,0,0 test:slab 20", 0.5}, {"set 0,0,0 test:slab 12", floor_below}, {"set 0,0,0 test:slab 16", 0.5},
+      {"set 0,0,0 test:tall", 1.25},   {"set 0,0,0 test:mist", floor_below},    {"set 0,0,0 test:fence", floor_below},
       {"set 1,0,0 test:stone", 0.3},
   };
   for (const auto& [scene, lands_at] : cases) {
@@ -89,6 +84,7 @@ TEST(Entities, LandOnTheBoxesOfNodes) {
     const WorldObject ball = game.core().objects.add_entity({0.3, 10, 0}, "test:ball");
     ball->set_velocity({0, -1e200, 0});
     game.play("step 0.05");
+    ASSERT_TRUE(ball) << scene;
     EXPECT_DOUBLE_EQ(ball->get_pos().y, lands_at) << scene;
     EXPECT_TRUE(ball.as<Probe>()->last_move.touching_ground) << scene;
     ball->remove();
@@ -108,6 +104,11 @@ TEST(Entities, SlideAlongTheGroundUntilAWall) {
   EXPECT_EQ(std::pair(collisions[0].axis, collisions[0].node_pos), std::pair(Axis::y, Vector{4, 0, 0}));
   EXPECT_EQ(std::pair(collisions[1].axis, collisions[1].node_pos), std::pair(Axis::x, Vector{5, 1, 0}));
   EXPECT_EQ(collisions[1].old_velocity.x, 10);
+
+  // What is not loaded is a wall too.
+  ball->set_acceleration({});
+  ball->set_velocity({0, 0, 100});
+  game.play("step 1\n objects 1 pos\n = [4.4, 0.5, 47.4]");
 }
 
 TEST(Entities, AreStoredWhereTheyLeaveTheLoadedMap) {

@@ -31,7 +31,8 @@ TEST(Workers, RunOnOtherThreadsAndAnswerInOrderInTheNextStep) {
   EXPECT_EQ(outcomes[1].error, "no luck");
   EXPECT_THAT(outcomes[2].results->values, ElementsAre(Value(3), Value(false)));
 
-  game.engine().workers.do_async_callback([](Worker&) -> PackedValues { fail("no luck"); }, "test");
+  game.core().mods.set_last_run_mod("test");
+  game.core().handle_async([](GameWorker&, const std::vector<Value>&) -> PackedValues { fail("no luck"); }, {});
   game.play("time\n = 0.5\n step 0.05\n error: mod test: no luck");
 }
 
