@@ -71,15 +71,11 @@ void shape_as_door(NodeDef& node, Name door, const Fittings& fittings) {
 
 /// However the door goes, its upper half goes with it.
 void tie_to_upper_half(Core& core, NodeDef& node, Name door, bool is_owned) {
-  node.on_destruct = [&core](Vector pos) { core.map.remove_node(pos.above()); };
-  node.after_dig_node = [&core](Vector pos) {
-    core.map.remove_node(pos.above());
-    check_for_falling(core, pos.above());
-  };
+  node.on_destruct = [&core](Vector pos) { remove_upper_half(core, pos); };
+  node.after_dig_node = [&core](Vector pos) { check_for_falling(core, pos.above()); };
   if (is_owned) return;
   node.on_blast = [&core, door](Vector pos) {
     core.map.remove_node(pos);
-    core.map.remove_node(pos.above());
     return ItemList{door};
   };
 }

@@ -56,6 +56,10 @@ void complete_door(Core& core, Vector pos, int facing, int state) {
   core.map.get_meta(pos).set_int("state", state);
 }
 
+void remove_upper_half(Core& core, Vector pos) {
+  if (core.map.get_node(pos.above()).name == hidden_name) core.map.remove_node(pos.above());
+}
+
 LbmSpec older_door_conversion(Core& core, Name door) {
   return {.name = ":doors:replace_" + replace_all(door, ":", "_"),
           .nodenames = {Name(concat(door, "_b_1")), Name(concat(door, "_b_2"))},

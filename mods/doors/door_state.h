@@ -37,6 +37,10 @@ void register_hidden_node(Core& core);
 /// Gives the door node at `pos` its state, and the hidden node that keeps its upper half free.
 void complete_door(Core& core, Vector pos, int facing, int state);
 
+/// Removes the hidden node. A door that was written without one may have anything above it, even
+/// somebody's locked trapdoor, and that stays.
+void remove_upper_half(Core& core, Vector pos);
+
 /// The load-time conversion of the doors of older worlds, which had two visible nodes.
 LbmSpec older_door_conversion(Core& core, Name door);
 

@@ -179,6 +179,11 @@ void Scenario::restart() {
   state_->start();
 }
 
+void Scenario::restart_without(Strings mods) {
+  state_->options.without = std::move(mods);
+  restart();
+}
+
 Core& Scenario::core() { return state_->play->core(); }
 
 headless::Engine& Scenario::engine() { return state_->play->engine(); }

@@ -62,6 +62,8 @@ class Scenario {
 
   /// Shuts down in order, and starts again on the same world.
   void restart();
+  /// The same with other mods left out, as when a world meets another version of the game.
+  void restart_without(Strings mods);
 
   Core& core();
   /// For what only a host can do, such as supplying the HTTP handler.
