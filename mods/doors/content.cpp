@@ -99,31 +99,25 @@ const GateRow gate_rows[] = {
 
 void add_door(Doors& doors, const DoorRow& row) {
   const Tile tile = concat("doors_door_", row.kind, ".png");
-  doors.register_(concat("door_", row.kind),
-                  {
-                      .node = {.description = S(row.description),
-                               .tiles = {row.shows_back_faces ? tile : culled(tile)},
-                               .inventory_image = concat("doors_item_", row.kind, ".png"),
-                               .groups = row.substance.groups.with({{"node", 1}}),
-                               .sounds = row.substance.sounds({})},
-                      .fittings = row.substance.fittings,
-                      .recipe = default_::grid_of(row.substance.material, {"##", "##", "##"}),
-                  });
+  doors.register_(concat("door_", row.kind), {.node = {.description = S(row.description),
+                                                       .tiles = {row.shows_back_faces ? tile : culled(tile)},
+                                                       .inventory_image = concat("doors_item_", row.kind, ".png"),
+                                                       .groups = row.substance.groups.with({{"node", 1}}),
+                                                       .sounds = row.substance.sounds({})},
+                                              .fittings = row.substance.fittings,
+                                              .recipe = default_::grid_of(row.substance.material, {"##", "##", "##"})});
 }
 
 void add_trapdoor(Core& core, Doors& doors, const TrapdoorRow& row) {
   const Name name(concat("doors:", row.name));
   const std::string front = concat("doors_", row.name, ".png");
-  doors.register_trapdoor(name,
-                          {
-                              .node = {.description = S(row.description),
-                                       .inventory_image = front,
-                                       .wield_image = front,
-                                       .groups = row.substance.groups.with({{"door", 1}}),
-                                       .sounds = row.substance.sounds({})},
-                              .fittings = row.substance.fittings,
-                              .hatch = {.tile_front = front, .tile_side = concat("doors_", row.name, "_side.png")},
-                          });
+  doors.register_trapdoor(name, {.node = {.description = S(row.description),
+                                          .inventory_image = front,
+                                          .wield_image = front,
+                                          .groups = row.substance.groups.with({{"door", 1}}),
+                                          .sounds = row.substance.sounds({})},
+                                 .fittings = row.substance.fittings,
+                                 .hatch = {.tile_front = front, .tile_side = concat("doors_", row.name, "_side.png")}});
   core.crafting.register_craft(
       ShapedRecipe{.output = {name, row.yield}, .recipe = default_::grid_of(row.substance.material, row.grid)});
 }

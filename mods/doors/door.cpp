@@ -90,12 +90,10 @@ void Doors::register_(std::string_view name, DoorDef def) {
 
   core_.register_lbm(older_door_conversion(core_, door));
   core_.register_craftitem(concat(":", door),
-                           {
-                               .description = node.description,
-                               .inventory_image = node.inventory_image,
-                               .groups = node.groups,
-                               .on_place = DoorPlacer{core_, door, node.description, is_owned, node.sounds->place},
-                           });
+                           {.description = node.description,
+                            .inventory_image = node.inventory_image,
+                            .groups = node.groups,
+                            .on_place = DoorPlacer{core_, door, node.description, is_owned, node.sounds->place}});
   if (!def.recipe.empty()) core_.crafting.register_craft(ShapedRecipe{.output = door, .recipe = def.recipe});
 
   shape_as_door(node, door, def.fittings);

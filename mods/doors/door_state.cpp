@@ -29,25 +29,23 @@ void convert_older_door(Core& core, Name door, Vector pos, Node node) {
 void register_hidden_node(Core& core) {
   constexpr const char* image = "doors_hidden_segment.png^default_invisible_node_overlay.png";
   core.register_node(hidden_name,
-                     {
-                         .description = S("Hidden Door Segment"),
-                         .drawtype = DrawType::airlike,
-                         .inventory_image = image,
-                         .wield_image = image,
-                         .paramtype = ParamType::light,
-                         .paramtype2 = ParamType2::facedir,
-                         .sunlight_propagates = true,
-                         // Falling nodes come to rest on it, while players meet only a small box at the hinge.
-                         .walkable = true,
-                         .pointable = false,
-                         .diggable = false,
-                         .buildable_to = false,
-                         .floodable = false,
-                         .collision_box = fixed_box({-15.0 / 32, 13.0 / 32, -15.0 / 32, -13.0 / 32, 0.5, -13.0 / 32}),
-                         .groups = {{"not_in_creative_inventory", 1}},
-                         .drop = "",
-                         .on_blast = [] {},
-                     });
+                     {.description = S("Hidden Door Segment"),
+                      .drawtype = DrawType::airlike,
+                      .inventory_image = image,
+                      .wield_image = image,
+                      .paramtype = ParamType::light,
+                      .paramtype2 = ParamType2::facedir,
+                      .sunlight_propagates = true,
+                      // Falling nodes come to rest on it, while players meet only a small box at the hinge.
+                      .walkable = true,
+                      .pointable = false,
+                      .diggable = false,
+                      .buildable_to = false,
+                      .floodable = false,
+                      .collision_box = fixed_box({-15.0 / 32, 13.0 / 32, -15.0 / 32, -13.0 / 32, 0.5, -13.0 / 32}),
+                      .groups = {{"not_in_creative_inventory", 1}},
+                      .drop = "",
+                      .on_blast = [] {}});
 }
 
 void complete_door(Core& core, Vector pos, int facing, int state) {

@@ -2,6 +2,7 @@
 
 #include "builtin/game/item/using.h"
 #include "mods/default/functions/sounds.h"
+#include "mods/default/functions/upright_plant.h"
 #include "mods/default/recipes.h"
 
 namespace keldra::farming {
@@ -58,24 +59,14 @@ void hide_seed(Core& core, std::string_view plant, Name seed, double rarity, Nam
 }
 
 void register_wild_cotton(Core& core) {
-  constexpr const char* image = "farming_cotton_wild.png";
-  core.register_node(wild_cotton,
-                     {
-                         .description = S("Wild Cotton"),
-                         .drawtype = DrawType::plantlike,
-                         .waving = 1,
-                         .tiles = {image},
-                         .inventory_image = image,
-                         .wield_image = image,
-                         .paramtype = ParamType::light,
-                         .sunlight_propagates = true,
-                         .walkable = false,
-                         .buildable_to = true,
-                         .selection_box = fixed_box({-6.0 / 16, -0.5, -6.0 / 16, 6.0 / 16, 5.0 / 16, 6.0 / 16}),
-                         .groups = {{"snappy", 3}, {"attached_node", 1}, {"flammable", 4}},
-                         .drop = "farming:seed_cotton",
-                         .sounds = default_::node_sound_leaves_defaults(),
-                     });
+  constexpr default_::Outline outline{.half_width = 6, .top = 5};
+  NodeDef def = default_::upright_plant(S("Wild Cotton"), "farming_cotton_wild.png", outline.box(),
+                                        {{"snappy", 3}, {"attached_node", 1}, {"flammable", 4}});
+  def.waving = 1;
+  def.buildable_to = true;
+  def.drop = "farming:seed_cotton";
+  core.register_node(wild_cotton, std::move(def));
+
   core.register_decoration({
       .name = wild_cotton,
       .place_on = {"default:dry_dirt_with_dry_grass"},

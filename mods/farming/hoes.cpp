@@ -57,16 +57,14 @@ StackResult till(Core& core, ItemStack& stack, WorldObject user, const PointedTh
 
 void Farming::register_hoe(std::string_view name, const HoeDef& def) {
   if (name.starts_with(':')) name.remove_prefix(1);
-  core_.register_tool(concat(":", name),
-                      {
-                          .description = def.description,
-                          .inventory_image = def.inventory_image,
-                          .groups = def.groups,
-                          .sound = ItemSounds{.breaks = "default_tool_breaks"},
-                          .on_use = [this, uses = def.max_uses](
-                                        ItemStack& stack, WorldObject user,
-                                        const PointedThing& pointed) { return hoe_on_use(stack, user, pointed, uses); },
-                      });
+  core_.register_tool(concat(":", name), {.description = def.description,
+                                          .inventory_image = def.inventory_image,
+                                          .groups = def.groups,
+                                          .sound = ItemSounds{.breaks = "default_tool_breaks"},
+                                          .on_use = [this, uses = def.max_uses](ItemStack& stack, WorldObject user,
+                                                                                const PointedThing& pointed) {
+                                            return hoe_on_use(stack, user, pointed, uses);
+                                          }});
 
   ShapedRecipe recipe{.output = Name(name), .recipe = def.recipe};
   if (recipe.recipe.empty() && def.material) {

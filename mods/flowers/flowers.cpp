@@ -1,26 +1,18 @@
 #include "mods/flowers/flowers.h"
 
 #include "builtin/game/item/using.h"
-#include "mods/default/functions/sounds.h"
+#include "mods/default/functions/upright_plant.h"
 #include "mods/flowers/spread.h"
 #include "mods/flowers/waterlily.h"
 
 namespace keldra::flowers {
 namespace {
 
-/// In sixteenths of a node, from its centre.
-struct Size {
-  double radius = 0;
-  double top = 0;
-
-  Box box() const { return {-radius / 16, -0.5, -radius / 16, radius / 16, top / 16, radius / 16}; }
-};
-
 struct FlowerRow {
   const char* name = "";
   const char* description = "";
   const char* colour_group = "";
-  Size size{};
+  default_::Outline size{};
   bool has_older_name = true;
 };
 
@@ -48,7 +40,7 @@ struct MushroomRow {
   const char* description = "";
   Groups groups{};
   int hp_change = 0;
-  Size size{};
+  default_::Outline size{};
 };
 
 const MushroomRow mushroom_rows[] = {
@@ -74,21 +66,10 @@ std::vector<FlowerData> flower_datas() {
 }
 
 NodeDef plant_node(const FlowerData& plant) {
-  const std::string image = concat("flowers_", plant.name, ".png");
-  return {
-      .description = plant.description,
-      .drawtype = DrawType::plantlike,
-      .tiles = {image},
-      .inventory_image = image,
-      .wield_image = image,
-      .paramtype = ParamType::light,
-      .sunlight_propagates = true,
-      .walkable = false,
-      .buildable_to = true,
-      .selection_box = fixed_box(plant.box),
-      .groups = plant.groups,
-      .sounds = default_::node_sound_leaves_defaults(),
-  };
+  NodeDef def =
+      default_::upright_plant(plant.description, concat("flowers_", plant.name, ".png"), plant.box, plant.groups);
+  def.buildable_to = true;
+  return def;
 }
 
 void add_simple_flower(Core& core, const FlowerData& flower) {

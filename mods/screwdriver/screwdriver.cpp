@@ -66,14 +66,12 @@ Screwdriver::Screwdriver(Core& core) : core_(core) {
       return stack;
     };
   };
-  core.register_tool(
-      tool_name, {
-                     .description = S("Screwdriver") + "\n" + S("(left-click rotates face, right-click rotates axis)"),
-                     .inventory_image = "screwdriver.png",
-                     .groups = {{"tool", 1}},
-                     .on_place = click(ROTATE_AXIS),
-                     .on_use = click(ROTATE_FACE),
-                 });
+  core.register_tool(tool_name,
+                     {.description = S("Screwdriver") + "\n" + S("(left-click rotates face, right-click rotates axis)"),
+                      .inventory_image = "screwdriver.png",
+                      .groups = {{"tool", 1}},
+                      .on_place = click(ROTATE_AXIS),
+                      .on_use = click(ROTATE_FACE)});
   core.crafting.register_craft(ShapedRecipe{.output = tool_name, .recipe = {{"default:steel_ingot"}, {"group:stick"}}});
   for (const int number : {1, 2, 3, 4}) core.register_alias(concat(tool_name, number), tool_name);
 }

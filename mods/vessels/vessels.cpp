@@ -38,19 +38,17 @@ const VesselRow vessel_rows[] = {
 void register_vessel(Core& core, const VesselRow& row) {
   const Name name(concat("vessels:", row.name));
   const std::string image = concat("vessels_", row.name, ".png");
-  core.register_node(name, {
-                               .description = S(row.description),
-                               .drawtype = DrawType::plantlike,
-                               .tiles = {image},
-                               .inventory_image = concat("vessels_", row.name, row.icon_suffix, ".png"),
-                               .wield_image = image,
-                               .paramtype = ParamType::light,
-                               .walkable = false,
-                               .is_ground_content = false,
-                               .selection_box = fixed_box({-0.25, -0.5, -0.25, 0.25, 0.3, 0.25}),
-                               .groups = {{"vessel", 1}, {"dig_immediate", 3}, {"attached_node", 1}},
-                               .sounds = row.sounds({}),
-                           });
+  core.register_node(name, {.description = S(row.description),
+                            .drawtype = DrawType::plantlike,
+                            .tiles = {image},
+                            .inventory_image = concat("vessels_", row.name, row.icon_suffix, ".png"),
+                            .wield_image = image,
+                            .paramtype = ParamType::light,
+                            .walkable = false,
+                            .is_ground_content = false,
+                            .selection_box = fixed_box({-0.25, -0.5, -0.25, 0.25, 0.3, 0.25}),
+                            .groups = {{"vessel", 1}, {"dig_immediate", 3}, {"attached_node", 1}},
+                            .sounds = row.sounds({})});
   core.crafting.register_craft(
       ShapedRecipe{.output = {name, row.yield}, .recipe = default_::grid_of(row.material, row.grid)});
 }

@@ -11,13 +11,11 @@ constexpr Translator S = get_translator("wool");
 void register_wool(Core& core, const dye::Colour& colour) {
   const Name name(concat("wool:", colour.name));
   core.register_node(
-      name, {
-                .description = S(concat(colour.description, " Wool")),
-                .tiles = {concat("wool_", colour.name, ".png")},
-                .is_ground_content = false,
-                .groups = {{"snappy", 2}, {"choppy", 2}, {"oddly_breakable_by_hand", 3}, {"flammable", 3}, {"wool", 1}},
-                .sounds = default_::node_sound_defaults(),
-            });
+      name, {.description = S(concat(colour.description, " Wool")),
+             .tiles = {concat("wool_", colour.name, ".png")},
+             .is_ground_content = false,
+             .groups = {{"snappy", 2}, {"choppy", 2}, {"oddly_breakable_by_hand", 3}, {"flammable", 3}, {"wool", 1}},
+             .sounds = default_::node_sound_defaults()});
   core.crafting.register_craft(
       ShapelessRecipe{.output = name, .recipe = {Name(concat("group:dye,color_", colour.name)), "group:wool"}});
 }

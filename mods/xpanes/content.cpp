@@ -59,28 +59,24 @@ void register_bar_doors(Core& core, doors::Doors& doors) {
                                  .gain_open = 0.15,
                                  .gain_close = 0.13};
 
-  doors.register_("xpanes:door_steel_bar", {
-                                               .node = {.description = S("Steel Bar Door"),
-                                                        .tiles = {doors::culled("xpanes_door_steel_bar.png")},
-                                                        .inventory_image = "xpanes_item_steel_bar.png",
-                                                        .groups = groups,
-                                                        .sounds = default_::node_sound_metal_defaults()},
-                                               .fittings = fittings,
-                                               .recipe = default_::grid_of(bars, {"##", "##", "##"}),
-                                           });
+  doors.register_("xpanes:door_steel_bar", {.node = {.description = S("Steel Bar Door"),
+                                                     .tiles = {doors::culled("xpanes_door_steel_bar.png")},
+                                                     .inventory_image = "xpanes_item_steel_bar.png",
+                                                     .groups = groups,
+                                                     .sounds = default_::node_sound_metal_defaults()},
+                                            .fittings = fittings,
+                                            .recipe = default_::grid_of(bars, {"##", "##", "##"})});
 
   constexpr const char* trapdoor = "xpanes:trapdoor_steel_bar";
   constexpr const char* front = "xpanes_trapdoor_steel_bar.png";
   doors.register_trapdoor(trapdoor,
-                          {
-                              .node = {.description = S("Steel Bar Trapdoor"),
-                                       .inventory_image = front,
-                                       .wield_image = front,
-                                       .groups = groups.with({{"door", 1}}),
-                                       .sounds = default_::node_sound_metal_defaults()},
-                              .fittings = fittings,
-                              .hatch = {.tile_front = front, .tile_side = "xpanes_trapdoor_steel_bar_side.png"},
-                          });
+                          {.node = {.description = S("Steel Bar Trapdoor"),
+                                    .inventory_image = front,
+                                    .wield_image = front,
+                                    .groups = groups.with({{"door", 1}}),
+                                    .sounds = default_::node_sound_metal_defaults()},
+                           .fittings = fittings,
+                           .hatch = {.tile_front = front, .tile_side = "xpanes_trapdoor_steel_bar_side.png"}});
   core.crafting.register_craft(ShapedRecipe{.output = trapdoor, .recipe = default_::grid_of(bars, {"##", "##"})});
 }
 

@@ -23,19 +23,7 @@ NodeDef block(const BlockRow& row) {
 void register_block(Core& core, const BlockRow& row) { core.register_node(full_name(row.name), block(row)); }
 
 NodeDef plant(std::string_view name, std::string_view description, Outline outline, Groups groups) {
-  const std::string picture = texture_of(name);
-  const double reach = outline.half_width / 16.0;
-  return {.description = S(description),
-          .drawtype = DrawType::plantlike,
-          .tiles = {picture},
-          .inventory_image = picture,
-          .wield_image = picture,
-          .paramtype = ParamType::light,
-          .sunlight_propagates = true,
-          .walkable = false,
-          .selection_box = fixed_box({-reach, -0.5, -reach, reach, outline.top / 16.0, reach}),
-          .groups = std::move(groups),
-          .sounds = node_sound_leaves_defaults()};
+  return upright_plant(S(description), texture_of(name), outline.box(), std::move(groups));
 }
 
 void register_sapling(Core& core, Default& base, const SaplingRow& row) {

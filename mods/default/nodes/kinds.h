@@ -5,6 +5,7 @@
 
 #include "mods/default/default.h"
 #include "mods/default/functions/sounds.h"
+#include "mods/default/functions/upright_plant.h"
 #include "mods/default/naming.h"
 #include "mods/default/trees/saplings.h"
 
@@ -37,13 +38,6 @@ struct BlockRow {
 NodeDef block(const BlockRow& row);
 void register_block(Core& core, const BlockRow& row);
 
-/// A selection box that stands in the middle of the node's floor, in sixteenths of a node.
-struct Outline {
-  int half_width = 6;
-  int top = 8;
-};
-
-/// A picture that stands upright, and can be walked through.
 NodeDef plant(std::string_view name, std::string_view description, Outline outline, Groups groups);
 
 struct SaplingRow {
