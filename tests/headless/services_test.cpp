@@ -32,7 +32,8 @@ TEST(Workers, RunOnOtherThreadsAndAnswerInOrderInTheNextStep) {
   EXPECT_THAT(outcomes[2].results->values, ElementsAre(Value(3), Value(false)));
 
   game.core().mods.set_last_run_mod("test");
-  game.core().handle_async([](GameWorker&, const std::vector<Value>&) -> PackedValues { fail("no luck"); }, {});
+  game.core().handle_async([](GameWorker&, const std::vector<Value>&) -> PackedValues { fail("no luck"); },
+                           [](const auto&) {});
   game.play("time\n = 0.5\n step 0.05\n error: mod test: no luck");
 }
 
