@@ -1,0 +1,166 @@
+#include "mods/default/functions/leafdecay.h"
+#include "mods/default/trees/computed.h"
+#include "tests/mods/default/default_game.h"
+#include "tests/support/error_of.h"
+
+namespace keldra::default_ {
+namespace {
+
+using testing::Contains;
+
+constexpr Vector origin{0, 0, 0};
+
+std::size_t count_near(DefaultGame& game, Vector pos, Name node) {
+  return game.core().map.find_nodes_in_area({pos.offset(-5, -1, -5), pos.offset(5, 17, 5)}, {node}).size();
+}
+
+TEST(LeafDecay, TakesGrownLeavesOfTheFelledTreeOnceItsLastTrunkIsGone) {
+  DefaultGame game;
+  game.play(R"(
+    set 0,0,0 0,1,0 default:tree
+    set 1,1,0 4,1,0 default:leaves
+    set 0,1,1 default:apple
+    set 0,1,-1 default:aspen_leaves
+    set 1,2,0 default:snow
+    set -2,-2,-2 5,-2,2 default:stone
+    hold default:leaves
+    place 0,1,0 -1,1,0
+    dig 0,0,0
+    step 12.1
+    node 3,1,0 name
+    = "default:leaves"
+    dig 0,1,0
+    step 1.9
+    count 1,1,0 4,1,0
+    = {"default:leaves": 4}
+    step 12
+    count -1,1,-1 4,2,1
+    = {"air": 33, "default:aspen_leaves": 1, "default:leaves": 2}
+    node 1,-1,0 name
+    = "default:snow"
+  )");
+  EXPECT_THAT(game.dropped_items(), Contains("default:apple"));
+  EXPECT_THAT(game.dropped_items(), testing::Each(testing::AnyOf("default:apple", "default:sapling")));
+}
+
+TEST(LeafDecay, NeedsARadius) {
+  DefaultGame game;
+  EXPECT_NE(error_of([&] { register_leafdecay(game.core(), {.trunks = {"default:tree"}, .leaves = {"default:ice"}}); }),
+            "");
+}
+
+TEST(Sapling, IsNotPlantedWhereItWouldGrowIntoProtection) {
+  DefaultGame game;
+  int violations = 0;
+  game.core().register_on_protection_violation([&](Vector pos) { violations += pos == origin ? 1 : 0; });
+  game.play(R"(
+    set -1,-1,0 0,-1,0 default:dirt
+    set -1,0,0 default:grass_3
+    protect 3,6,3 3,6,3 ann
+    hold default:sapling 2
+    place 0,-1,0
+    [singleplayer] Apple Tree Sapling will intersect protection on growth.
+    place -1,0,0
+    count -1,0,0 0,1,0
+    = {"air": 3, "default:sapling": 1}
+    inv 1
+    = "default:sapling"
+  )");
+  EXPECT_EQ(violations, 1);
+  EXPECT_THAT(game.take_log(), Contains("ACTION: singleplayer places node default:sapling at (-1,0,0)"));
+  EXPECT_THAT(game.ask_number("node -1,0,0 timer"), is_between(300, 1500));
+}
+
+TEST(Sapling, DropsAgainWithoutSupport) {
+  DefaultGame game;
+  game.play(R"(
+    set 1,5,0 default:stone
+    hold default:bush_sapling
+    place 1,5,0 2,5,0
+    inv 1
+    = ""
+    objects 1 item
+    = "default:bush_sapling"
+  )");
+}
+
+TEST(Sapling, WaitsForSoilAndLight) {
+  DefaultGame game;
+  game.play("set 0,-1,0 default:sand\nset 0,0,0 default:aspen_sapling");
+  game.expire_timer(origin);
+  EXPECT_EQ(game.ask_number("node 0,0,0 timer"), 300);
+
+  game.play("set 0,-1,0 default:dirt\nset -2,2,-2 2,2,2 default:stone\nnode 0,0,0 light\n= 12");
+  game.expire_timer(origin);
+  EXPECT_EQ(game.ask_number("node 0,0,0 timer"), 300);
+
+  game.play("set 2,2,0 air\nnode 0,0,0 light\n= 13");
+  game.expire_timer(origin);
+  EXPECT_THAT(game.take_log(), Contains("ACTION: An aspen sapling grows into a tree at (0,0,0)"));
+}
+
+TEST(Sapling, GrowsThroughAReplacedHook) {
+  DefaultGame game;
+  game.base().grow_sapling.set([&](Vector pos) { game.core().map.set_node(pos, {"default:mese"}); });
+  game.play("set 0,0,0 default:pine_bush_sapling\nstep 1500 1500");
+  EXPECT_EQ(game.name_at(origin), "default:mese");
+}
+
+TEST(CactusSeedling, DiesWithoutSandAndWaitsInTheDark) {
+  DefaultGame game;
+  game.play("set 0,-1,0 default:silver_sand\nset 0,0,0 default:large_cactus_seedling");
+  EXPECT_THAT(game.ask_number("node 0,0,0 timer"), is_between(1859, 3719));
+  game.core().server.set_timeofday(0);
+  game.expire_timer(origin);
+  EXPECT_EQ(game.ask_number("node 0,0,0 timer"), 300);
+  game.play("set 0,-1,0 default:dirt");
+  game.expire_timer(origin);
+  EXPECT_EQ(game.name_at(origin), "air");
+}
+
+TEST(ComputedTrees, GrowOnTheOlderMapGenerator) {
+  const struct {
+    const char* sapling;
+    const char* trunk;
+    const char* leaves;
+    int shortest;
+    int tallest;
+  } trees[] = {
+      {"default:sapling", "default:tree", "default:leaves", 4, 5},
+      {"default:junglesapling", "default:jungletree", "default:jungleleaves", 8, 12},
+      {"default:pine_sapling", "default:pine_tree", "default:pine_needles", 10, 14},
+  };
+  DefaultGame game({.settings = {{"mg_name", "v6"}}});
+  const Vector pos{0, 500, 0};
+  for (const auto& [sapling, trunk, leaves, shortest, tallest] : trees) {
+    game.play(concat("set -5,499,-5 5,517,5 air\nset 0,499,0 default:dirt\nset 0,500,0 ", sapling));
+    game.expire_timer(pos);
+    int height = 0;
+    while (game.name_at(pos.above(height)) == trunk) ++height;
+    EXPECT_THAT(height, is_between(shortest, tallest)) << sapling;
+    EXPECT_GT(count_near(game, pos, leaves), 20U) << sapling;
+    EXPECT_EQ(count_near(game, pos, "default:snow"), 0U);
+  }
+}
+
+TEST(ComputedTrees, APineHasOneShapeAtAnyHeightAndSparesWhatStandsThere) {
+  const auto shape_at = [](double y) {
+    DefaultGame game;
+    const Vector pos{0, y, 0};
+    game.play(concat("set 1,", y, ",0 1,", y + 15, ",0 default:stone"));
+    game.core().random = Random(1);
+    grow_pine_tree(game.core(), pos, /*snow=*/true);
+    EXPECT_EQ(count_near(game, pos, "default:stone"), 16U);
+    EXPECT_GT(count_near(game, pos, "default:snow"), 0U);
+    return game.ask(concat("count -3,", y, ",-3 3,", y + 16, ",3"));
+  };
+  EXPECT_EQ(shape_at(-30), shape_at(5));
+}
+
+TEST(ComputedTrees, RefuseTheOlderSignature) {
+  DefaultGame game;
+  EXPECT_EQ(error_of([&] { grow_tree(game.core(), origin, false, true); }), "Deprecated use of default.grow_tree");
+}
+
+}  // namespace
+}  // namespace keldra::default_
