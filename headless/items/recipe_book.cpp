@@ -57,6 +57,7 @@ void RecipeBook::add(RecipeInfo info, const Grid<Name>& grid, double time,
                       .grid = {.width = grid.width, .cells = std::move(patterns)},
                       .group_count = group_count,
                       .replacements = replacements});
+  by_method_[entries_.back().info.method].push_back(&entries_.back());
 }
 
 /// The smallest rectangle that holds every ingredient.
@@ -99,7 +100,8 @@ CraftResult RecipeBook::get_craft_result(CraftMethod method, int width, const It
 }
 
 const RecipeBook::Entry* RecipeBook::find(CraftMethod method, const Grid<Name>& input) const {
-  if (input.cells.empty()) return nullptr;
+  const auto* candidates = find_in(by_method_, method);
+  if (!candidates || input.cells.empty()) return nullptr;
   const Names loose = without_gaps(input.cells);
   const auto fits = [this](const ItemPattern& pattern, Name name) { return pattern.matches(name, items_); };
   const auto matches = [&](const Grid<ItemPattern>& grid) {
@@ -108,9 +110,9 @@ const RecipeBook::Entry* RecipeBook::find(CraftMethod method, const Grid<Name>& 
   };
 
   const Entry* best = nullptr;
-  for (const Entry& entry : entries_) {
-    if (entry.info.method != method || (best && entry.group_count > best->group_count)) continue;
-    if (matches(entry.grid)) best = &entry;
+  for (const Entry* entry : *candidates) {
+    if (best && entry->group_count > best->group_count) continue;
+    if (matches(entry->grid)) best = entry;
   }
   return best;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -47,7 +49,9 @@ class RecipeBook final : public Crafting {
   void consume(CraftResult& result, std::vector<Replacement> replacements) const;
 
   const ItemTable& items_;
-  std::vector<Entry> entries_;
+  std::deque<Entry> entries_;
+  /// So that a furnace, which asks every second, does not walk the recipes of the grid.
+  std::map<CraftMethod, std::vector<const Entry*>> by_method_;
   std::optional<ToolRepairRecipe> repair_;
 };
 
