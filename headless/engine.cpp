@@ -38,6 +38,7 @@ void Engine::start() {
   mods.set_last_run_mod(mods.current_origin());
   modifiers.introduce_lbms(file, calendar.run_number());
   workers.start([this] { return game->make_worker_factory(); });
+  generator.start();
   loader.start();
   settle();
   save();

@@ -7,6 +7,19 @@ constexpr int max_param = 255;
 
 }  // namespace
 
+Block::Block(const std::vector<Node>& nodes, const Cells& cells) : cells_(std::make_unique<Cells>()) {
+  for (int start = 0, end = 0; start < block_volume; start = end) {
+    const std::uint16_t kind = cells[start];
+    while (end < block_volume && cells[end] == kind) ++end;
+    Node node = nodes[kind];
+    node.param2 &= max_param;
+    const std::uint16_t entry = palette_entry_for(node);
+    palette_[entry].count += end - start;
+    std::fill(cells_->begin() + start, cells_->begin() + end, entry);
+  }
+  if (palette_.size() == 1) cells_.reset();
+}
+
 void Block::set(int cell, Node node) {
   node.param1 &= max_param;
   node.param2 &= max_param;

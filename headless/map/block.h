@@ -30,7 +30,11 @@ class Block : Pinned {
     int count = 0;
   };
 
+  using Cells = std::array<std::uint16_t, block_volume>;
+
   explicit Block(Node filling) : palette_{{filling, block_volume}} {}
+  /// `cells` are indices into `nodes`, of which any may be unused.
+  Block(const std::vector<Node>& nodes, const Cells& cells);
 
   Node get(int cell) const { return palette_[cells_ ? (*cells_)[cell] : 0].node; }
   void set(int cell, Node node);
@@ -58,8 +62,6 @@ class Block : Pinned {
   bool changed = true;
 
  private:
-  using Cells = std::array<std::uint16_t, block_volume>;
-
   std::uint16_t palette_entry_for(Node node);
   void write_nodes(ByteWriter& out) const;
   static std::unique_ptr<Block> read_nodes(ByteReader& in);

@@ -5,14 +5,6 @@
 namespace keldra::headless {
 namespace {
 
-std::unique_ptr<Block> cut_block(const VoxelManip& chunk, Point pos, Name air) {
-  if (chunk.nodes.empty()) return std::make_unique<Block>(Node{air});
-  const Cuboid bounds = Cuboid::of(chunk.area);
-  auto block = std::make_unique<Block>(chunk.nodes[bounds.index_of(node_in(pos, 0))]);
-  nodes_of(pos).for_each([&](Point node) { block->set(cell_of(node), chunk.nodes[bounds.index_of(node)]); });
-  return block;
-}
-
 template <class ByPoint>
 std::vector<Point> sorted_keys(const ByPoint& map) {
   std::vector<Point> keys;
@@ -112,7 +104,7 @@ void BlockLoader::generate_around(Point pos) {
   std::vector<Point> fresh;
   within_world(blocks).for_each([&](Point block) {
     if (parts_.grid.find(block) || parts_.file.read(Shelf::blocks, block.text())) return;
-    parts_.grid.insert(block, cut_block(chunk.buffer, block, parts_.grid.air()));
+    parts_.grid.insert(block, chunk.nodes.cut(block));
     unasked_.insert(block);
     fresh.push_back(block);
   });

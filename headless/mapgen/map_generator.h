@@ -1,16 +1,14 @@
 #pragma once
 
 #include "engine/map.h"
-#include "headless/items/item_table.h"
-#include "headless/map/point.h"
-#include "headless/mapgen/mapgen_content.h"
+#include "headless/mapgen/landscape.h"
 #include "headless/mapgen/mapgen_settings.h"
 
 namespace keldra::headless {
 
 struct GeneratedChunk {
-  /// Without nodes for a chunk of nothing but air. No name in it is an alias.
-  VoxelManip buffer{};
+  /// No name in it is an alias.
+  Chunk nodes;
   GenNotices notices{};
   std::uint32_t blockseed = 0;
 };
@@ -30,10 +28,13 @@ class MapGenerator final : public Mapgen {
 
   explicit MapGenerator(const Parts& parts) : parts_(parts) {}
 
+  /// Resolves what the mods have registered, once they have all loaded.
+  void start();
+
   /// The blocks that are generated together with `block`.
   Cuboid chunk_of(Point block) const;
-  /// Never asked before all mods have loaded.
-  GeneratedChunk generate(const Cuboid& nodes);
+  /// Never asked before `start`.
+  GeneratedChunk generate(const Cuboid& nodes) const;
   void set_gen_notices(GenNotices notices) { notices_ = std::move(notices); }
   /// Where a player appears whom nothing else places.
   Vector origin_surface() const;
@@ -58,6 +59,11 @@ class MapGenerator final : public Mapgen {
 
  private:
   Parts parts_;
+  Seed seed_{parts_.settings.params.seed};
+  ClimateMap climate_{seed_};
+  Random schematic_random_ = seed_.with(Seed::shapes).random();
+  /// Nothing in a world of air.
+  std::optional<Landscape> landscape_;
   GenNotifyRequest requested_;
   GenNotices notices_;
 };

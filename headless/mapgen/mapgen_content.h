@@ -21,8 +21,10 @@ class MapgenDefs {
   std::optional<int> id_of(std::string_view name) const {
     const auto found = std::ranges::find(defs_, name, &Def::name);
     if (name.empty() || found == defs_.end()) return std::nullopt;
-    return static_cast<int>(found - defs_.begin()) + 1;
+    return id_of(*found);
   }
+  /// `def` is one of `all()`.
+  int id_of(const Def& def) const { return static_cast<int>(&def - defs_.data()) + 1; }
 
   const Def* find(int id) const { return id >= 1 && id <= std::ssize(defs_) ? &defs_[id - 1] : nullptr; }
   const std::vector<Def>& all() const { return defs_; }
