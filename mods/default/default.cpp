@@ -10,6 +10,7 @@
 #include "mods/default/furnace/furnace.h"
 #include "mods/default/item_entity.h"
 #include "mods/default/legacy.h"
+#include "mods/default/mapgen/mapgen.h"
 #include "mods/default/nodes/nodes.h"
 #include "mods/default/tools.h"
 #include "mods/default/torch.h"
@@ -35,6 +36,7 @@ Default::Default(Core& core, player_api::PlayerApi* players) : ActionLog(core), 
   register_burning_items(core);
   register_craftitems(core);
   register_crafting(core);
+  load_mapgen(core);
   register_aliases(core);
   declare_older_globals(core);
   if (players) older_player_api = std::make_unique<OlderPlayerApi>(*players);
