@@ -3,9 +3,9 @@
 // clang-format off
 #include "mods/base_game.h"
 
-// #include "mods/beds/beds.h"
+#include "mods/beds/beds.h"
 
-// #include "mods/binoculars/binoculars.h"
+#include "mods/binoculars/binoculars.h"
 
 #include "mods/boats/boats.h"
 
@@ -13,11 +13,11 @@
 
 #include "mods/bucket/bucket.h"
 
-// #include "mods/butterflies/butterflies.h"
+#include "mods/butterflies/butterflies.h"
 
 #include "mods/carts/carts.h"
 
-// #include "mods/creative/creative.h"
+#include "mods/creative/creative.h"
 
 #include "mods/default/default.h"
 
@@ -27,35 +27,35 @@
 
 #include "mods/dye/dye.h"
 
-// #include "mods/env_sounds/env_sounds.h"
+#include "mods/env_sounds/env_sounds.h"
 
 #include "mods/farming/farming.h"
 
 #include "mods/fire/fire.h"
 
-// #include "mods/fireflies/fireflies.h"
+#include "mods/fireflies/fireflies.h"
 
 #include "mods/flowers/flowers.h"
 
-// #include "mods/game_commands/game_commands.h"
+#include "mods/game_commands/game_commands.h"
 
 #include "mods/keys/keys.h"
 
-// #include "mods/kqg_craftguide/kqg_craftguide.h"
+#include "mods/kqg_craftguide/kqg_craftguide.h"
 
-// #include "mods/map/map.h"
+#include "mods/map/map.h"
 
 #include "mods/player_api/player_api.h"
 
 #include "mods/screwdriver/screwdriver.h"
 
-// #include "mods/sethome/sethome.h"
+#include "mods/sethome/sethome.h"
 
-// #include "mods/sfinv/sfinv.h"
+#include "mods/sfinv/sfinv.h"
 
-// #include "mods/snowdrift/snowdrift.h"
+#include "mods/snowdrift/snowdrift.h"
 
-// #include "mods/spawn/spawn.h"
+#include "mods/spawn/spawn.h"
 
 #include "mods/stairs/stairs.h"
 
@@ -65,7 +65,7 @@
 
 #include "mods/walls/walls.h"
 
-// #include "mods/weather/weather.h"
+#include "mods/weather/weather.h"
 
 #include "mods/wool/wool.h"
 
@@ -82,11 +82,11 @@ std::span<const ModRow> load_order() {
       {.name = "default",
        .load = [](BaseGame& game) { game.make<default_::Default>(game.partner<player_api::PlayerApi>()); }},
 
-      // sfinv
+      {.name = "sfinv", .load = [](BaseGame& game) { game.make<sfinv::Sfinv>(); }},
 
-      // creative
+      {.name = "creative", .needs = {"sfinv"}, .load = [](BaseGame& game) { game.make<creative::Creative>(game.get<sfinv::Sfinv>()); }},
 
-      // kqg_craftguide
+      {.name = "kqg_craftguide", .needs = {"sfinv"}, .load = [](BaseGame& game) { game.make<kqg_craftguide::CraftGuide>(game.get<sfinv::Sfinv>()); }},
 
       {.name = "dungeon_loot",
        .needs = {"default"},
@@ -150,29 +150,29 @@ std::span<const ModRow> load_order() {
        .needs = {"default", "fire"},
        .load = [](BaseGame& game) { game.make<tnt::Tnt>(game.get<default_::Default>()); }},
 
-      // beds
+      {.name = "beds", .needs = {"player_api", "default"}, .load = [](BaseGame& game) { game.make<beds::Beds>(game.get<player_api::PlayerApi>()); }},
 
       {.name = "bones", .needs = {"default"}, .load = [](BaseGame& game) { game.make<bones::Bones>(); }},
 
-      // spawn
+      {.name = "spawn", .needs = {"default"}, .load = [](BaseGame& game) { game.make<spawn::Spawn>(game.partner<beds::Beds>()); }},
 
-      // sethome
+      {.name = "sethome", .load = [](BaseGame& game) { game.make<sethome::Sethome>(); }},
 
-      // game_commands
+      {.name = "game_commands", .load = [](BaseGame& game) { game_commands::load(game.core); }},
 
-      // binoculars
+      {.name = "binoculars", .needs = {"default"}, .load = [](BaseGame& game) { game.make<binoculars::Binoculars>(); }},
 
-      // map
+      {.name = "map", .needs = {"default"}, .load = [](BaseGame& game) { game.make<map::MappingKit>(); }},
 
-      // weather
+      {.name = "weather", .load = [](BaseGame& game) { game.make<weather::Weather>(); }},
 
-      // snowdrift
+      {.name = "snowdrift", .load = [](BaseGame& game) { game.make<snowdrift::Snowdrift>(); }},
 
-      // env_sounds
+      {.name = "env_sounds", .needs = {"default"}, .load = [](BaseGame& game) { env_sounds::load(game.core); }},
 
-      // butterflies
+      {.name = "butterflies", .needs = {"default"}, .load = [](BaseGame& game) { butterflies::load(game.core); }},
 
-      // fireflies
+      {.name = "fireflies", .needs = {"default", "vessels"}, .load = [](BaseGame& game) { fireflies::load(game.core); }},
 
   };
   return rows;
