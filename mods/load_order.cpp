@@ -84,9 +84,13 @@ std::span<const ModRow> load_order() {
 
       {.name = "sfinv", .load = [](BaseGame& game) { game.make<sfinv::Sfinv>(); }},
 
-      {.name = "creative", .needs = {"sfinv"}, .load = [](BaseGame& game) { game.make<creative::Creative>(game.get<sfinv::Sfinv>()); }},
+      {.name = "creative",
+       .needs = {"sfinv"},
+       .load = [](BaseGame& game) { game.make<creative::Creative>(game.get<sfinv::Sfinv>()); }},
 
-      {.name = "kqg_craftguide", .needs = {"sfinv"}, .load = [](BaseGame& game) { game.make<kqg_craftguide::CraftGuide>(game.get<sfinv::Sfinv>()); }},
+      {.name = "kqg_craftguide",
+       .needs = {"sfinv"},
+       .load = [](BaseGame& game) { game.make<kqg_craftguide::CraftGuide>(game.get<sfinv::Sfinv>()); }},
 
       {.name = "dungeon_loot",
        .needs = {"default"},
@@ -150,11 +154,15 @@ std::span<const ModRow> load_order() {
        .needs = {"default", "fire"},
        .load = [](BaseGame& game) { game.make<tnt::Tnt>(game.get<default_::Default>()); }},
 
-      {.name = "beds", .needs = {"player_api", "default"}, .load = [](BaseGame& game) { game.make<beds::Beds>(game.get<player_api::PlayerApi>()); }},
+      {.name = "beds",
+       .needs = {"player_api", "default"},
+       .load = [](BaseGame& game) { game.make<beds::Beds>(game.get<player_api::PlayerApi>()); }},
 
       {.name = "bones", .needs = {"default"}, .load = [](BaseGame& game) { game.make<bones::Bones>(); }},
 
-      {.name = "spawn", .needs = {"default"}, .load = [](BaseGame& game) { game.make<spawn::Spawn>(game.partner<beds::Beds>()); }},
+      {.name = "spawn",
+       .needs = {"default"},
+       .load = [](BaseGame& game) { game.make<spawn::Spawn>(game.partner<beds::Beds>()); }},
 
       {.name = "sethome", .load = [](BaseGame& game) { game.make<sethome::Sethome>(); }},
 
@@ -172,7 +180,9 @@ std::span<const ModRow> load_order() {
 
       {.name = "butterflies", .needs = {"default"}, .load = [](BaseGame& game) { butterflies::load(game.core); }},
 
-      {.name = "fireflies", .needs = {"default", "vessels"}, .load = [](BaseGame& game) { fireflies::load(game.core); }},
+      {.name = "fireflies",
+       .needs = {"default", "vessels"},
+       .load = [](BaseGame& game) { fireflies::load(game.core); }},
 
   };
   return rows;

@@ -19,7 +19,6 @@ Listing::Listing(const ItemTable& items) {
     if (def->group(hidden) == 1 || description.empty()) continue;
     entries_.push_back({*def->name, description.substr(0, description.find('\n'))});
   }
-  std::ranges::sort(entries_, std::less<>{}, &Entry::name);
 }
 
 ItemList Listing::search(std::string_view filter, const Server& server, std::string_view lang_code) const {
@@ -30,19 +29,15 @@ ItemList Listing::search(std::string_view filter, const Server& server, std::str
     return std::min(rank, match(server.get_translated_string(lang_code, entry.description), filter));
   };
 
-  struct Match {
-    std::size_t rank;
-    Name name;
-  };
-  std::vector<Match> matches;
+  std::vector<std::pair<std::size_t, Name>> ranked;
   for (const Entry& entry : entries_) {
-    if (const std::size_t rank = rank_of(entry); rank < no_match) matches.push_back({rank, entry.name});
+    if (const std::size_t rank = rank_of(entry); rank < no_match) ranked.emplace_back(rank, entry.name);
   }
-  std::ranges::stable_sort(matches, {}, &Match::rank);
+  std::ranges::sort(ranked, std::less<>{});
 
   ItemList found;
-  found.reserve(matches.size());
-  for (const Match& item : matches) found.emplace_back(item.name);
+  found.reserve(ranked.size());
+  for (const auto& [rank, name] : ranked) found.emplace_back(name);
   return found;
 }
 

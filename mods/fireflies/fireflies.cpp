@@ -68,21 +68,20 @@ void open_bottle(Core& core, Vector bottle, WorldObject player) {
 void register_bottle(Core& core) {
   const Name bottle = "fireflies:firefly_bottle";
   core.register_node(
-      bottle,
-      {.description = S("Firefly in a Bottle"),
-       .drawtype = DrawType::plantlike,
-       .tiles = Tiles{TileDef{.name = "fireflies_bottle_animated.png",
-                              .animation = TileAnimation{.length = animation_length}}},
-       .inventory_image = "fireflies_bottle.png",
-       .wield_image = "fireflies_bottle.png",
-       .paramtype = ParamType::light,
-       .light_source = 9,
-       .sunlight_propagates = true,
-       .walkable = false,
-       .selection_box = fixed_box({-0.25, -0.5, -0.25, 0.25, 0.3, 0.25}),
-       .groups = {{"vessel", 1}, {"dig_immediate", 3}, {"attached_node", 1}},
-       .sounds = default_::node_sound_glass_defaults(),
-       .on_rightclick = [&core](Vector pos, Node, WorldObject player) { open_bottle(core, pos, player); }});
+      bottle, {.description = S("Firefly in a Bottle"),
+               .drawtype = DrawType::plantlike,
+               .tiles = Tiles{TileDef{.name = "fireflies_bottle_animated.png",
+                                      .animation = TileAnimation{.length = animation_length}}},
+               .inventory_image = "fireflies_bottle.png",
+               .wield_image = "fireflies_bottle.png",
+               .paramtype = ParamType::light,
+               .light_source = 9,
+               .sunlight_propagates = true,
+               .walkable = false,
+               .selection_box = fixed_box({-0.25, -0.5, -0.25, 0.25, 0.3, 0.25}),
+               .groups = {{"vessel", 1}, {"dig_immediate", 3}, {"attached_node", 1}},
+               .sounds = default_::node_sound_glass_defaults(),
+               .on_rightclick = [&core](Vector pos, Node, WorldObject player) { open_bottle(core, pos, player); }});
   core.crafting.register_craft(ShapedRecipe{.output = bottle, .recipe = {{firefly}, {empty_bottle}}});
 }
 

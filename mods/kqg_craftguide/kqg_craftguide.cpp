@@ -4,7 +4,9 @@ namespace keldra::kqg_craftguide {
 namespace {
 
 /// Moves `position` by one, round and round from 1 to `count`.
-void rotate(int& position, int count, bool forward) { position = floored_mod(position + (forward ? 0 : -2), count) + 1; }
+void rotate(int& position, int count, bool forward) {
+  position = floored_mod(position + (forward ? 0 : -2), count) + 1;
+}
 
 /// The first run of the characters that item names are made of.
 std::string item_named_by(std::string_view button) {

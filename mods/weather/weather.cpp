@@ -39,7 +39,8 @@ Weather::Weather(Core& core)
       speed_x_(core.mapgen, time_noise(-1, 911923)),
       speed_z_(core.mapgen, time_noise(-1, 5728)) {
   if (!core.settings.get_bool("enable_weather", true)) return;
-  if (const auto generator = core.mapgen.get_mapgen_setting("mg_name"); generator == "v6" || generator == "singlenode") {
+  if (const auto generator = core.mapgen.get_mapgen_setting("mg_name");
+      generator == "v6" || generator == "singlenode") {
     core.register_on_joinplayer([](WorldObject player) { set_shadows(player, fixed_shadows); });
     return;
   }
