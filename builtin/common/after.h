@@ -36,6 +36,9 @@ class Timers {
   /// left by then: capture the name or the handle, and test it.
   JobHandle after(double delay, std::function<void()> function);
 
+  /// The sum of the steps so far, in seconds.
+  double server_time() const { return now_; }
+
  protected:
   /// Runs the due jobs, the newest first. A job that fails is dropped; the others still run, and the
   /// first error is raised again afterwards.

@@ -101,6 +101,7 @@ void DroppedItem::vanish() {
 
 void DroppedItem::on_step(double dtime, const MoveResult* moveresult) {
   age += dtime;
+  stepped_at_ = core_.server_time();
   const Vector pos = object->get_pos();
   if ((rules_.time_to_live > 0 && age > rules_.time_to_live) || is_at_world_edge(pos)) return vanish();
 
@@ -114,7 +115,7 @@ void DroppedItem::on_step(double dtime, const MoveResult* moveresult) {
 
   const bool moving = slide(dtime, *moveresult);
   const bool was_moving = std::exchange(moving_state, moving);
-  if (was_moving && !moving) merge_with_neighbours(pos);
+  if (was_moving && !moving) merge_with_neighbours(pos, dtime);
 }
 
 bool DroppedItem::is_at_world_edge(Vector pos) const {
@@ -168,12 +169,14 @@ bool DroppedItem::slide(double dtime, const MoveResult& moveresult) {
   return true;
 }
 
-void DroppedItem::merge_with_neighbours(Vector pos) {
+void DroppedItem::merge_with_neighbours(Vector pos, double dtime) {
   const auto is_full = [this] { return core_.get_free_space(ItemStack(itemstring)) == 0; };
   if (is_full()) return;
   for (const WorldObject neighbour : core_.objects.get_objects_inside_radius(pos, merge_radius)) {
     auto* other = neighbour.as<DroppedItem>();
-    if (other && try_merge_with(*other) && is_full()) return;
+    // An item of the same age looks younger until it has had its turn in this step.
+    if (!other || (other->stepped_at_ != stepped_at_ && other->age + dtime == age)) continue;
+    if (try_merge_with(*other) && is_full()) return;
   }
 }
 

@@ -64,12 +64,14 @@ class DroppedItem : public Entity {
   bool start_push(Vector pos);
   bool is_push_done(Vector pos) const;
   bool slide(double dtime, const MoveResult& moveresult);
-  void merge_with_neighbours(Vector pos);
+  void merge_with_neighbours(Vector pos, double dtime);
 
   Rules rules_;
   /// Half the edge of the collision box.
   double size_ = 0.3;
   std::optional<Push> force_out_;
+  /// The server time of its last step.
+  double stepped_at_ = -1;
 };
 
 /// Nobody when the entity could not be added.

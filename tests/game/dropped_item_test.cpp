@@ -85,7 +85,7 @@ TEST(DroppedItems, ArePickedUpAsFarAsThereIsRoom) {
 TEST(DroppedItems, ReadOlderAndDamagedStaticData) {
   const std::pair<const char*, const char*> cases[] = {
       {"test:sand 4", "test:sand 4"},
-      {"return {itemstring = \"gone:item\", age = 1e999}", "gone:item"},
+      {"return {itemstring = \"gone:item\", age = true}", "gone:item"},
       {"return {", ""},
       {"return {itemstring = {}, age = \"x\"}", ""}};
   SmallGame game;
