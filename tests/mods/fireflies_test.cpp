@@ -46,5 +46,15 @@ TEST(Fireflies, TheNetCatchesAndWearsOutsideProtectedAreas) {
   )");
 }
 
+TEST(Fireflies, GeneratedOnesHaveTheirTimersRunning) {
+  Scenario game({.settings = {{"mg_name", "v6"}}});
+  Map& map = game.core().map;
+  const Area land{{-100, 0, -100}, {100, 47, 100}};
+  map.read_from_map(land);
+  const std::vector<Vector> fireflies = map.find_nodes_in_area(land, {"fireflies:hidden_firefly"});
+  ASSERT_FALSE(fireflies.empty());
+  for (const Vector pos : fireflies) EXPECT_TRUE(map.get_node_timer(pos).is_started());
+}
+
 }  // namespace
 }  // namespace keldra
