@@ -83,11 +83,10 @@ TEST(DroppedItems, ArePickedUpAsFarAsThereIsRoom) {
 }
 
 TEST(DroppedItems, ReadOlderAndDamagedStaticData) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"test:sand 4", "test:sand 4"},
-      {"return {itemstring = \"gone:item\", age = true}", "gone:item"},
-      {"return {", ""},
-      {"return {itemstring = {}, age = \"x\"}", ""}};
+  const std::pair<const char*, const char*> cases[] = {{"test:sand 4", "test:sand 4"},
+                                                       {"return {itemstring = \"gone:item\", age = true}", "gone:item"},
+                                                       {"return {", ""},
+                                                       {"return {itemstring = {}, age = \"x\"}", ""}};
   SmallGame game;
   for (const auto& [data, itemstring] : cases) {
     const WorldObject object = game.core().objects.add_entity({}, "__builtin:item", data);
