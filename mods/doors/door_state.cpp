@@ -45,7 +45,10 @@ void register_hidden_node(Core& core) {
                       .collision_box = fixed_box({-15.0 / 32, 13.0 / 32, -15.0 / 32, -13.0 / 32, 0.5, -13.0 / 32}),
                       .groups = {{"not_in_creative_inventory", 1}},
                       .drop = "",
-                      .on_blast = [] {}});
+                      // It stands at the hinge whichever way the door faces, and is part of a door
+                      // that its owner alone may change.
+                      .on_blast = [] {},
+                      .on_rotate = false});
 }
 
 void complete_door(Core& core, Vector pos, int facing, int state) {

@@ -83,5 +83,16 @@ TEST(DungeonLoot, NeedsAWideRoomWithThreeSoundWalls) {
   }
 }
 
+TEST(DungeonLoot, FillsChestsInTheDungeonsOfANewWorld) {
+  Scenario game({.settings = {{"mg_name", "v7"}}});
+  const Area underground{{-120, -160, -40}, {-40, -20, 40}};
+  game.core().map.read_from_map(underground);
+  const auto chests = chests_in(game, underground);
+  ASSERT_FALSE(chests.empty());
+  for (const Vector chest : chests) {
+    EXPECT_FALSE(game.core().map.get_meta(chest).get_inventory().is_empty("main")) << pos_to_string(chest);
+  }
+}
+
 }  // namespace
 }  // namespace keldra

@@ -43,6 +43,7 @@ TEST(Screwdriver, TurnsWhatAgreesAndIsWornOnlyThen) {
       {"test:crank", 0, "use", 0},
       {"default:torch", 1, "use", 1, false},
       {"doors:door_wood_a", 0, "use", 0, false},
+      {"doors:hidden", 0, "place", 0, false},
       {"default:stone", 0, "use", 0, false},
       {":gone:node", 0, "use", 0, false},
   };
