@@ -1,77 +1,40 @@
 #include "mods/load_order.h"
 
-// clang-format off
 #include "mods/base_game.h"
-
 #include "mods/beds/beds.h"
-
 #include "mods/binoculars/binoculars.h"
-
 #include "mods/boats/boats.h"
-
 #include "mods/bones/bones.h"
-
 #include "mods/bucket/bucket.h"
-
 #include "mods/butterflies/butterflies.h"
-
 #include "mods/carts/carts.h"
-
 #include "mods/creative/creative.h"
-
 #include "mods/default/default.h"
-
 #include "mods/doors/doors.h"
-
 #include "mods/dungeon_loot/dungeon_loot.h"
-
 #include "mods/dye/dye.h"
-
 #include "mods/env_sounds/env_sounds.h"
-
 #include "mods/farming/farming.h"
-
 #include "mods/fire/fire.h"
-
 #include "mods/fireflies/fireflies.h"
-
 #include "mods/flowers/flowers.h"
-
 #include "mods/game_commands/game_commands.h"
-
 #include "mods/keys/keys.h"
-
 #include "mods/kqg_craftguide/kqg_craftguide.h"
-
 #include "mods/map/map.h"
-
 #include "mods/player_api/player_api.h"
-
 #include "mods/screwdriver/screwdriver.h"
-
 #include "mods/sethome/sethome.h"
-
 #include "mods/sfinv/sfinv.h"
-
 #include "mods/snowdrift/snowdrift.h"
-
 #include "mods/spawn/spawn.h"
-
 #include "mods/stairs/stairs.h"
-
 #include "mods/tnt/tnt.h"
-
 #include "mods/vessels/vessels.h"
-
 #include "mods/walls/walls.h"
-
 #include "mods/weather/weather.h"
-
 #include "mods/wool/wool.h"
-
 #include "mods/xpanes/xpanes.h"
-
-// clang-format on
 
 namespace keldra {
 
