@@ -217,5 +217,22 @@ TEST(Beds, ReadTheSpawnFiles) {
   }
 }
 
+TEST(Beds, KeepTheOlderFileUntilItsEntriesAreWrittenAnew) {
+  Scenario game;
+  const std::filesystem::path older = game.world_path() / "beds_player_spawns";
+  const std::filesystem::path current = game.world_path() / "beds_spawns";
+  ASSERT_TRUE(write_file_safely(older, "return {bob = {x=4, y=5, z=6}}"));
+  create_directories(current / "in_the_way");
+  game.restart();
+  EXPECT_THAT(game.take_log(), testing::Contains(testing::StartsWith("ERROR: Failed to write")));
+  EXPECT_TRUE(exists(older));
+  EXPECT_EQ(game.core().globals.find<beds::Beds>("beds")->spawn, (PlayerPositions{{"bob", {4, 5, 6}}}));
+
+  remove_all(current);
+  game.restart();
+  EXPECT_FALSE(exists(older));
+  EXPECT_EQ(spawns_file(game), "4.0 5.0 6.0 bob\n");
+}
+
 }  // namespace
 }  // namespace keldra

@@ -38,6 +38,16 @@ TEST(PlayerApi, PlaysWhatThePlayerDoes) {
   )");
 }
 
+TEST(PlayerApi, TellsTheEngineOnlyWhatChanges) {
+  Scenario game;
+  const WorldObject player = game.core().objects.get_player_by_name("singleplayer");
+  game.play("keys up\nstep 0.05");
+  // Written behind the mod's back: it stays while the player goes on walking.
+  player->set_animation({5, 5}, 1, 0);
+  game.play("step 1\nplayer animation\n= {\"frames\":[5,5],\"speed\":1}");
+  game.play("keys\nstep 0.05\nplayer animation\n= {\"frames\":[0,79],\"speed\":30}");
+}
+
 TEST(PlayerApi, LeavesAnAttachedPlayerAloneAndUnpushed) {
   Scenario game({.server = true});
   game.play("join ann\nkeys up\njoin bob\nmove 1,0,0");
