@@ -173,6 +173,8 @@ TEST(Commands, Items) {
     /giveme test:pick 1 500
     /pulverize
     [admin] An item was pulverized.
+    /spawnentity __builtin:item 40000,0,0
+    [admin] __builtin:item failed to spawn.
     /spawnentity __builtin:item ~ ~5 ~
     [admin] __builtin:item spawned.
     objects 1 pos
