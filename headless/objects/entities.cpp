@@ -28,7 +28,9 @@ Entities::Entities(const Parts& parts) : parts_(parts), motion_(parts.grid, part
 }
 
 WorldObject Entities::add(Vector pos, Name name, std::string_view staticdata) {
-  if (!pos.is_finite() || !parts_.grid.is_loaded(node_at(pos))) return {};
+  // Beyond the world's edge nothing could keep it.
+  const Point node = node_at(pos);
+  if (!pos.is_finite() || !parts_.grid.world().contains(node) || !parts_.grid.is_loaded(node)) return {};
   const EntityPrototype* prototype = parts_.game->find_entity(name);
   if (!prototype) return {};
   return activate(*prototype, {.name = name, .pos = pos, .staticdata = std::string(staticdata)}, 0);

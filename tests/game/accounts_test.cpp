@@ -109,8 +109,8 @@ TEST(Accounts, CommandsFailWhenTheHandlerLacksTheOperation) {
   game.run("join ann");
   game.run("as admin");
   game.take_log();
-  for (const char* line :
-       {"/grant ann fly", "/revoke ann shout", "/setpassword ann x", "/clearpassword ann", "/auth_reload"}) {
+  for (const char* line : {"/grant ann fly", "/revoke ann shout", "/revoke admin all", "/setpassword ann x",
+                           "/clearpassword ann", "/auth_reload"}) {
     EXPECT_THAT(game.run(line), testing::ElementsAre("[admin] Failed.")) << line;
   }
   EXPECT_THAT(game.take_log(), testing::IsEmpty());

@@ -92,6 +92,8 @@ TEST(Commands, Areas) {
     = "air"
     /fixlight here nan
     [admin] Incorrect area format. Expected: (x1,y1,z1) (x2,y2,z2)
+    /deleteblocks here inf
+    [admin] Incorrect area format. Expected: (x1,y1,z1) (x2,y2,z2)
     /emergeblocks here 30000
     [admin] Failed to load one or more blocks in area.
     leave
@@ -104,6 +106,8 @@ TEST(Commands, Shutdown) {
   SmallServer game;
   game.play(R"(
     /shutdown inf
+    [admin] -!- Invalid command usage.
+    /shutdown nan -r
     [admin] -!- Invalid command usage.
     /shutdown 2 -r back soon
     /shutdown -1
@@ -169,6 +173,8 @@ TEST(Commands, Items) {
     /giveme test:pick 1 500
     /pulverize
     [admin] An item was pulverized.
+    /spawnentity __builtin:item 40000,0,0
+    [admin] __builtin:item failed to spawn.
     /spawnentity __builtin:item ~ ~5 ~
     [admin] __builtin:item spawned.
     objects 1 pos

@@ -115,6 +115,8 @@ CommandResult handle_revoke_command(Core& core, std::string_view caller, std::st
   PrivilegeSet held = core.server.get_player_privs(target);
   Change change{core, revoking, caller, target, text == "all" ? held : string_to_privs(text)};
   if (const auto objection = change.objection(held)) return *objection;
+  // Before the note below, which would otherwise come with a failure.
+  if (!core.get_auth_handler().set_privileges) return refuse("Failed.");
 
   const PrivilegeSet irrevocable = irrevocable_among(core, target, change.requested);
   if (!irrevocable.empty()) {
