@@ -99,6 +99,53 @@ TEST(Sapling, WaitsForSoilAndLight) {
   EXPECT_THAT(game.take_log(), Contains("ACTION: An aspen sapling grows into a tree at (0,0,0)"));
 }
 
+// Each file must put its trunk where the sapling stood, by force.
+TEST(Sapling, GrowsEveryKindFromItsFile) {
+  const struct {
+    const char* sapling;
+    const char* ground = "default:dirt";
+    const char* at_sapling;
+    const char* crown;
+    bool snowy = false;
+  } growths[] = {
+      {.sapling = "default:sapling", .at_sapling = "default:tree", .crown = "default:leaves"},
+      {.sapling = "default:junglesapling", .at_sapling = "default:jungletree", .crown = "default:jungleleaves"},
+      {.sapling = "default:emergent_jungle_sapling",
+       .at_sapling = "default:jungletree",
+       .crown = "default:jungleleaves"},
+      {.sapling = "default:pine_sapling", .at_sapling = "default:pine_tree", .crown = "default:pine_needles"},
+      {.sapling = "default:pine_sapling",
+       .ground = "default:dirt_with_snow",
+       .at_sapling = "default:pine_tree",
+       .crown = "default:pine_needles",
+       .snowy = true},
+      {.sapling = "default:acacia_sapling", .at_sapling = "default:acacia_tree", .crown = "default:acacia_leaves"},
+      {.sapling = "default:aspen_sapling", .at_sapling = "default:aspen_tree", .crown = "default:aspen_leaves"},
+      {.sapling = "default:bush_sapling", .at_sapling = "default:bush_stem", .crown = "default:bush_leaves"},
+      {.sapling = "default:blueberry_bush_sapling",
+       .at_sapling = "default:blueberry_bush_leaves_with_berries",
+       .crown = "default:blueberry_bush_leaves_with_berries"},
+      {.sapling = "default:acacia_bush_sapling",
+       .at_sapling = "default:acacia_bush_stem",
+       .crown = "default:acacia_bush_leaves"},
+      {.sapling = "default:pine_bush_sapling",
+       .at_sapling = "default:pine_bush_stem",
+       .crown = "default:pine_bush_needles"},
+      {.sapling = "default:large_cactus_seedling",
+       .ground = "default:sand",
+       .at_sapling = "default:cactus",
+       .crown = "default:cactus"},
+  };
+  DefaultGame game;
+  for (const auto& growth : growths) {
+    game.play(concat("set -5,-6,-5 5,33,5 air\nset 0,-1,0 ", growth.ground, "\nset 0,0,0 ", growth.sapling));
+    game.expire_timer(origin);
+    EXPECT_EQ(game.name_at(origin), growth.at_sapling) << growth.sapling;
+    EXPECT_GE(count_near(game, origin, growth.crown), 4U) << growth.sapling;
+    EXPECT_EQ(count_near(game, origin, "default:snow") > 0, growth.snowy) << growth.sapling;
+  }
+}
+
 TEST(Sapling, GrowsThroughAReplacedHook) {
   DefaultGame game;
   game.base().grow_sapling.set([&](Vector pos) { game.core().map.set_node(pos, {"default:mese"}); });
