@@ -1,5 +1,6 @@
 #include "mods/default/functions/leafdecay.h"
 #include "mods/default/trees/computed.h"
+#include "mods/default/trees/schematics.h"
 #include "tests/mods/default/default_game.h"
 #include "tests/support/error_of.h"
 
@@ -41,6 +42,46 @@ TEST(LeafDecay, TakesGrownLeavesOfTheFelledTreeOnceItsLastTrunkIsGone) {
   )");
   EXPECT_THAT(game.dropped_items(), Contains("default:apple"));
   EXPECT_THAT(game.dropped_items(), testing::Each(testing::AnyOf("default:apple", "default:sapling")));
+}
+
+// A leaf that lies farther from every trunk than its radius would float for ever.
+TEST(LeafDecay, TakesAllLeavesOfEveryGrownTreeAndBush) {
+  const struct {
+    const char* file;
+    const char* trunk;
+    Names leaves;
+  } plants[] = {
+      {"apple_tree", "default:tree", {"default:leaves", "default:apple"}},
+      {"apple_tree_from_sapling", "default:tree", {"default:leaves", "default:apple"}},
+      {"jungle_tree", "default:jungletree", {"default:jungleleaves"}},
+      {"jungle_tree_from_sapling", "default:jungletree", {"default:jungleleaves"}},
+      {"emergent_jungle_tree", "default:jungletree", {"default:jungleleaves"}},
+      {"emergent_jungle_tree_from_sapling", "default:jungletree", {"default:jungleleaves"}},
+      {"pine_tree", "default:pine_tree", {"default:pine_needles"}},
+      {"pine_tree_from_sapling", "default:pine_tree", {"default:pine_needles"}},
+      {"small_pine_tree", "default:pine_tree", {"default:pine_needles"}},
+      {"small_pine_tree_from_sapling", "default:pine_tree", {"default:pine_needles"}},
+      {"snowy_pine_tree_from_sapling", "default:pine_tree", {"default:pine_needles"}},
+      {"snowy_small_pine_tree_from_sapling", "default:pine_tree", {"default:pine_needles"}},
+      {"acacia_tree", "default:acacia_tree", {"default:acacia_leaves"}},
+      {"acacia_tree_from_sapling", "default:acacia_tree", {"default:acacia_leaves"}},
+      {"aspen_tree", "default:aspen_tree", {"default:aspen_leaves"}},
+      {"aspen_tree_from_sapling", "default:aspen_tree", {"default:aspen_leaves"}},
+      {"bush", "default:bush_stem", {"default:bush_leaves"}},
+      {"acacia_bush", "default:acacia_bush_stem", {"default:acacia_bush_leaves"}},
+      {"pine_bush", "default:pine_bush_stem", {"default:pine_bush_needles"}},
+  };
+  DefaultGame game;
+  Core& core = game.core();
+  const Area around{{-8, -1, -8}, {8, 33, 8}};
+  for (const auto& [file, trunk, leaves] : plants) {
+    game.play("set -8,-1,-8 8,33,8 air");
+    core.mapgen.place_schematic({-4, 0, -4}, schematic_path(core, concat(file, ".kqs")), SchematicRotation::none);
+    ASSERT_FALSE(core.map.find_nodes_in_area(around, leaves).empty()) << file;
+    for (const Vector pos : core.map.find_nodes_in_area(around, {Name(trunk)})) core.map.remove_node(pos);
+    game.play("step 12.5 0.5");
+    EXPECT_THAT(core.map.find_nodes_in_area(around, leaves), testing::IsEmpty()) << file;
+  }
 }
 
 TEST(LeafDecay, NeedsARadius) {
