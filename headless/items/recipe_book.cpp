@@ -41,8 +41,8 @@ void RecipeBook::add(const CookingRecipe& recipe) {
 }
 
 void RecipeBook::add(const FuelRecipe& recipe) {
-  add({.method = CraftMethod::fuel}, trimmed({.width = 1, .cells = {recipe.recipe}}), recipe.burntime,
-      recipe.replacements);
+  add({.method = CraftMethod::fuel, .items = {recipe.recipe}}, trimmed({.width = 1, .cells = {recipe.recipe}}),
+      recipe.burntime, recipe.replacements);
 }
 
 void RecipeBook::add(RecipeInfo info, const Grid<Name>& grid, double time,
@@ -176,6 +176,12 @@ std::vector<RecipeInfo> RecipeBook::get_all_craft_recipes(Name output) const {
     info.output.set_name(output);
     for (Name& item : info.items) item = items_.resolve_alias(item);
   }
+  return recipes;
+}
+
+std::vector<RecipeBook::Registered> RecipeBook::all_recipes() const {
+  std::vector<Registered> recipes;
+  for (const Entry& entry : entries_) recipes.push_back({entry.info, entry.replacements});
   return recipes;
 }
 

@@ -19,6 +19,15 @@ class RecipeBook final : public Crafting {
   CraftResult get_craft_result(CraftMethod method, int width, const ItemList& items) const override;
   std::vector<RecipeInfo> get_all_craft_recipes(Name output) const override;
 
+  struct Registered {
+    RecipeInfo info;
+    std::vector<Replacement> replacements;
+  };
+  /// Every recipe as it was given, in the order of registration, a fuel with its item in `items`;
+  /// and the tool repair, when there is one. For a check of all content.
+  std::vector<Registered> all_recipes() const;
+  bool repairs_tools() const { return repair_.has_value(); }
+
  private:
   /// Cells row by row. With a width of 0 their places do not matter, and none is empty.
   template <class Cell>

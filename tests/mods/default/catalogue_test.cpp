@@ -1,3 +1,4 @@
+#include "headless/engine.h"
 #include "mods/default/functions/fences.h"
 #include "mods/default/functions/sounds.h"
 #include "mods/default/legacy.h"
@@ -24,6 +25,34 @@ TEST(DefaultCatalogue, IsComplete) {
     list lbms
     = ["default:convert_saplings_to_node_timer","default:upgrade_chest_v2","default:upgrade_chest_locked_v2","default:3dtorch"]
   )");
+  // With the tool repair, which is no entry of its own.
+  EXPECT_EQ(game.engine().recipes.all_recipes().size() + 1, 179U);
+  EXPECT_TRUE(game.engine().recipes.repairs_tools());
+  const auto generator_aliases = std::ranges::count_if(
+      core.registered_aliases, [](const auto& alias) { return alias.first.str().starts_with("mapgen_"); });
+  EXPECT_EQ(generator_aliases, 26);
+}
+
+TEST(DefaultCatalogue, GeneratesEachWorldWithItsOwnSet) {
+  struct Case {
+    const char* mg_name;
+    const char* chunksize;
+    std::size_t biomes, ores, decorations;
+  };
+  for (const auto& [mg_name, chunksize, biomes, ores, decorations] : {
+           Case{"v7", "5", 43, 33, 42},
+           Case{"singlenode", "4", 43, 33, 41},
+           Case{"v6", "5", 0, 27, 8},
+           Case{"v6x", "5", 43, 33, 42},
+       }) {
+    DefaultGame game({.settings = {{"mg_name", mg_name}, {"chunksize", chunksize}}});
+    const Core& core = game.core();
+    EXPECT_EQ(core.registered_biomes.size(), biomes) << mg_name;
+    EXPECT_EQ(core.registered_ores.size(), ores) << mg_name;
+    EXPECT_EQ(core.registered_decorations.size(), decorations) << mg_name << " " << chunksize;
+    const bool has_tall_trees = core.registered_decorations["default:emergent_jungle_tree"] != nullptr;
+    EXPECT_EQ(has_tall_trees, decorations == 42) << mg_name << " " << chunksize;
+  }
 }
 
 TEST(DefaultCatalogue, TakesAPlayerFromATreeToSmeltedStone) {

@@ -1,5 +1,6 @@
 #include "mods/default/functions/leafdecay.h"
 #include "mods/default/trees/computed.h"
+#include "mods/default/trees/schematics.h"
 #include "tests/mods/default/default_game.h"
 #include "tests/support/error_of.h"
 
@@ -41,6 +42,46 @@ TEST(LeafDecay, TakesGrownLeavesOfTheFelledTreeOnceItsLastTrunkIsGone) {
   )");
   EXPECT_THAT(game.dropped_items(), Contains("default:apple"));
   EXPECT_THAT(game.dropped_items(), testing::Each(testing::AnyOf("default:apple", "default:sapling")));
+}
+
+// A leaf that lies farther from every trunk than its radius would float for ever.
+TEST(LeafDecay, TakesAllLeavesOfEveryGrownTreeAndBush) {
+  const struct {
+    const char* file;
+    const char* trunk;
+    Names leaves;
+  } plants[] = {
+      {"apple_tree", "default:tree", {"default:leaves", "default:apple"}},
+      {"apple_tree_from_sapling", "default:tree", {"default:leaves", "default:apple"}},
+      {"jungle_tree", "default:jungletree", {"default:jungleleaves"}},
+      {"jungle_tree_from_sapling", "default:jungletree", {"default:jungleleaves"}},
+      {"emergent_jungle_tree", "default:jungletree", {"default:jungleleaves"}},
+      {"emergent_jungle_tree_from_sapling", "default:jungletree", {"default:jungleleaves"}},
+      {"pine_tree", "default:pine_tree", {"default:pine_needles"}},
+      {"pine_tree_from_sapling", "default:pine_tree", {"default:pine_needles"}},
+      {"small_pine_tree", "default:pine_tree", {"default:pine_needles"}},
+      {"small_pine_tree_from_sapling", "default:pine_tree", {"default:pine_needles"}},
+      {"snowy_pine_tree_from_sapling", "default:pine_tree", {"default:pine_needles"}},
+      {"snowy_small_pine_tree_from_sapling", "default:pine_tree", {"default:pine_needles"}},
+      {"acacia_tree", "default:acacia_tree", {"default:acacia_leaves"}},
+      {"acacia_tree_from_sapling", "default:acacia_tree", {"default:acacia_leaves"}},
+      {"aspen_tree", "default:aspen_tree", {"default:aspen_leaves"}},
+      {"aspen_tree_from_sapling", "default:aspen_tree", {"default:aspen_leaves"}},
+      {"bush", "default:bush_stem", {"default:bush_leaves"}},
+      {"acacia_bush", "default:acacia_bush_stem", {"default:acacia_bush_leaves"}},
+      {"pine_bush", "default:pine_bush_stem", {"default:pine_bush_needles"}},
+  };
+  DefaultGame game;
+  Core& core = game.core();
+  const Area around{{-8, -1, -8}, {8, 33, 8}};
+  for (const auto& [file, trunk, leaves] : plants) {
+    game.play("set -8,-1,-8 8,33,8 air");
+    core.mapgen.place_schematic({-4, 0, -4}, schematic_path(core, concat(file, ".kqs")), SchematicRotation::none);
+    ASSERT_FALSE(core.map.find_nodes_in_area(around, leaves).empty()) << file;
+    for (const Vector pos : core.map.find_nodes_in_area(around, {Name(trunk)})) core.map.remove_node(pos);
+    game.play("step 12.5 0.5");
+    EXPECT_THAT(core.map.find_nodes_in_area(around, leaves), testing::IsEmpty()) << file;
+  }
 }
 
 TEST(LeafDecay, NeedsARadius) {
@@ -97,6 +138,53 @@ TEST(Sapling, WaitsForSoilAndLight) {
   game.play("set 2,2,0 air\nnode 0,0,0 light\n= 13");
   game.expire_timer(origin);
   EXPECT_THAT(game.take_log(), Contains("ACTION: An aspen sapling grows into a tree at (0,0,0)"));
+}
+
+// Each file must put its trunk where the sapling stood, by force.
+TEST(Sapling, GrowsEveryKindFromItsFile) {
+  const struct {
+    const char* sapling;
+    const char* ground = "default:dirt";
+    const char* at_sapling;
+    const char* crown;
+    bool snowy = false;
+  } growths[] = {
+      {.sapling = "default:sapling", .at_sapling = "default:tree", .crown = "default:leaves"},
+      {.sapling = "default:junglesapling", .at_sapling = "default:jungletree", .crown = "default:jungleleaves"},
+      {.sapling = "default:emergent_jungle_sapling",
+       .at_sapling = "default:jungletree",
+       .crown = "default:jungleleaves"},
+      {.sapling = "default:pine_sapling", .at_sapling = "default:pine_tree", .crown = "default:pine_needles"},
+      {.sapling = "default:pine_sapling",
+       .ground = "default:dirt_with_snow",
+       .at_sapling = "default:pine_tree",
+       .crown = "default:pine_needles",
+       .snowy = true},
+      {.sapling = "default:acacia_sapling", .at_sapling = "default:acacia_tree", .crown = "default:acacia_leaves"},
+      {.sapling = "default:aspen_sapling", .at_sapling = "default:aspen_tree", .crown = "default:aspen_leaves"},
+      {.sapling = "default:bush_sapling", .at_sapling = "default:bush_stem", .crown = "default:bush_leaves"},
+      {.sapling = "default:blueberry_bush_sapling",
+       .at_sapling = "default:blueberry_bush_leaves_with_berries",
+       .crown = "default:blueberry_bush_leaves_with_berries"},
+      {.sapling = "default:acacia_bush_sapling",
+       .at_sapling = "default:acacia_bush_stem",
+       .crown = "default:acacia_bush_leaves"},
+      {.sapling = "default:pine_bush_sapling",
+       .at_sapling = "default:pine_bush_stem",
+       .crown = "default:pine_bush_needles"},
+      {.sapling = "default:large_cactus_seedling",
+       .ground = "default:sand",
+       .at_sapling = "default:cactus",
+       .crown = "default:cactus"},
+  };
+  DefaultGame game;
+  for (const auto& growth : growths) {
+    game.play(concat("set -5,-6,-5 5,33,5 air\nset 0,-1,0 ", growth.ground, "\nset 0,0,0 ", growth.sapling));
+    game.expire_timer(origin);
+    EXPECT_EQ(game.name_at(origin), growth.at_sapling) << growth.sapling;
+    EXPECT_GE(count_near(game, origin, growth.crown), 4U) << growth.sapling;
+    EXPECT_EQ(count_near(game, origin, "default:snow") > 0, growth.snowy) << growth.sapling;
+  }
 }
 
 TEST(Sapling, GrowsThroughAReplacedHook) {
