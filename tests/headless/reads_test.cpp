@@ -4,6 +4,15 @@
 
 #include "tests/headless/bare_world.h"
 
+// The sanitizers bring their own global `operator new`, which cannot be replaced beside them.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define KELDRA_SANITIZED_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define KELDRA_SANITIZED_HEAP 1
+#endif
+#endif
+
 namespace {
 
 /// Allocations made on this thread, counted by the replaced global `operator new`.
@@ -11,6 +20,7 @@ thread_local long allocations = 0;
 
 }  // namespace
 
+#ifndef KELDRA_SANITIZED_HEAP
 void* operator new(std::size_t size) {
   ++allocations;
   if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
@@ -18,6 +28,7 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#endif
 
 namespace keldra {
 namespace {
@@ -25,6 +36,9 @@ namespace {
 // Rules read nodes, definitions and groups in their innermost loops, so these reads must not
 // reach the heap.
 TEST(Reads, OfANodeItsDefinitionAndAGroupRatingAllocateNothing) {
+#ifdef KELDRA_SANITIZED_HEAP
+  GTEST_SKIP() << "the sanitizer owns the heap";
+#endif
   Scenario game(bare_world([](Core& core) { core.register_alias("test:rock", "test:stone"); }));
   Core& core = game.core();
   ASSERT_TRUE(core.map.set_node({1, 2, 3}, {"test:stone"}));
