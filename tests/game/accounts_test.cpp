@@ -116,5 +116,55 @@ TEST(Accounts, CommandsFailWhenTheHandlerLacksTheOperation) {
   EXPECT_THAT(game.take_log(), testing::IsEmpty());
 }
 
+TEST(Accounts, TheBuiltInHandlerGivesNewAccountsTheDefaultsAndRecordsTheirJoins) {
+  bool told_of_a_grant = false;
+  SmallServer game({.settings = {{"default_password", "open"}}, .test_mod = [&](Core& core) {
+                      core.register_on_priv_grant([&] { return told_of_a_grant = true; });
+                    }});
+  Core& core = game.core();
+  const AuthHandler& accounts = core.builtin_auth_handler;
+  game.take_log();
+
+  EXPECT_FALSE(accounts.get_auth("ann"));
+  EXPECT_FALSE(core.player_exists("ann"));
+  EXPECT_TRUE(accounts.set_password("ann", "stored form"));
+  const auto ann = accounts.get_auth("ann");
+  ASSERT_TRUE(ann);
+  EXPECT_EQ(ann->password, "stored form");
+  EXPECT_THAT(ann->privileges, testing::ElementsAre("interact", "shout"));
+  EXPECT_EQ(ann->last_login, -1);
+  EXPECT_TRUE(core.player_exists("ann"));
+
+  accounts.set_privileges("bob", {"fly"});
+  const auto bob = accounts.get_auth("bob");
+  ASSERT_TRUE(bob);
+  EXPECT_NE(bob->password, "");
+  EXPECT_THAT(bob->privileges, testing::ElementsAre("fly"));
+  EXPECT_FALSE(told_of_a_grant);
+
+  game.run("join bob open");
+  EXPECT_TRUE(core.objects.get_player_by_name("bob"));
+  game.run("leave");
+  EXPECT_TRUE(accounts.delete_auth("bob"));
+  EXPECT_FALSE(accounts.delete_auth("bob"));
+  EXPECT_THAT(game.take_log(), testing::IsSupersetOf({
+                                   "INFO: Built-in authentication handler adding player 'ann'",
+                                   "INFO: Built-in authentication handler adding player 'bob'",
+                                   "INFO: Built-in authentication handler deleting player 'bob'",
+                               }));
+
+  game.run("join carl");
+  const auto carl = accounts.get_auth("carl");
+  ASSERT_TRUE(carl);
+  EXPECT_EQ(carl->last_login, core.clock.time());
+}
+
+TEST(Accounts, AnAddOnHandlerTakesOverTheCheckOfNewNames) {
+  SmallServer game({.test_mod = [](Core& core) { core.register_authentication_handler(core.builtin_auth_handler); }});
+  EXPECT_EQ(game.core().get_auth_handler().mod_origin, "test");
+  game.run("join Admin");
+  EXPECT_TRUE(game.core().objects.get_player_by_name("Admin"));
+}
+
 }  // namespace
 }  // namespace keldra

@@ -107,6 +107,7 @@ TEST(Falling, AnEntityWithoutANodeGoesAndChangesNothing) {
     EXPECT_EQ(game.ask("objects"), "[]") << data;
   }
   EXPECT_EQ(game.ask("node 3,0,0 name"), "air");
+  EXPECT_TRUE(game.has_logged("INFO: Unknown falling node removed at (3,0,0)"));
   EXPECT_FALSE(spawn_falling_node(game.core(), {3, 0, 0}));
 
   for (const char* older : {"test:sand", R"(return {name = "test:ice"})"}) {

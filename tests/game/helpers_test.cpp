@@ -1,4 +1,6 @@
+#include "builtin/game/item/placing.h"
 #include "builtin/game/item_s.h"
+#include "builtin/game/misc.h"
 #include "builtin/game/misc_s.h"
 #include "builtin/game/protection.h"
 #include "builtin/game/voxelarea.h"
@@ -81,6 +83,28 @@ TEST(Forceloading, KeepsABlockUntilTheLastRequestIsTakenBack) {
   game.core().forceload_free_block(far);
   game.run("step 1");
   EXPECT_TRUE(game.core().map.get_node_or_nil(far));
+}
+
+TEST(PlayerHelpers, NumberRaillikeGroupsAndFindTheBoxAroundAPlayer) {
+  SmallGame game;
+  Core& core = game.core();
+  EXPECT_EQ(core.raillike_group("rail"), 1);
+  EXPECT_EQ(core.raillike_group("gunpowder"), 2);
+  EXPECT_EQ(core.raillike_group("rail"), 1);
+
+  game.run("move 1,2,3");
+  EXPECT_EQ(get_player_radius_area(core, "singleplayer", 2), (Area{{-1, 0, 1}, {3, 4, 5}}));
+  EXPECT_EQ(get_player_radius_area(core, "singleplayer"), (Area{{1, 2, 3}, {1, 2, 3}}));
+  EXPECT_FALSE(get_player_radius_area(core, "nobody", 2));
+}
+
+TEST(OlderPlacing, DropsOneItemInFrontOfTheFace) {
+  SmallGame game;
+  ItemStack stack("test:block 3");
+  const PointedThing pointed{.type = PointedType::node, .under = {2, 0, 0}, .above = {2, 1, 0}};
+  EXPECT_EQ(item_place_object(game.core(), stack, WorldObject(), pointed).to_string(), "test:block 2");
+  EXPECT_EQ(game.ask("objects 1 item"), "test:block");
+  EXPECT_EQ(game.ask("objects 1 pos"), "[2,1,0]");
 }
 
 }  // namespace

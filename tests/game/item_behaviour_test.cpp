@@ -49,6 +49,7 @@ TEST(Placing, KeepsTheItemWhereTheWorldEnds) {
     inv 1
     = "test:block"
   )");
+  EXPECT_TRUE(game.has_logged("INFO: singleplayer tried to place node in unloaded position (90,1,0)"));
 }
 
 TEST(Placing, ARightClickGoesToTheNodeUnlessThePlayerSneaks) {
