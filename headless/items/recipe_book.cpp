@@ -181,6 +181,7 @@ std::vector<RecipeInfo> RecipeBook::get_all_craft_recipes(Name output) const {
 
 std::vector<RecipeBook::Registered> RecipeBook::all_recipes() const {
   std::vector<Registered> recipes;
+  recipes.reserve(entries_.size());
   for (const Entry& entry : entries_) recipes.push_back({entry.info, entry.replacements});
   return recipes;
 }

@@ -22,7 +22,8 @@ bool Bans::remove(std::string_view name_or_address) {
 std::string Bans::describe(std::optional<std::string_view> name_or_address) const {
   Strings bans;
   for (const auto& [address, name] : file_.read_all(Shelf::bans)) {
-    if (!name_or_address || name_or_address == name || name_or_address == address) bans.push_back(address + '|' + name);
+    if (!name_or_address || name_or_address == name || name_or_address == address)
+      bans.push_back(concat(address, "|", name));
   }
   return join(bans, ", ");
 }

@@ -56,7 +56,10 @@ void draw_stacks(const Core& core, Random& random, const LootEntry& entry, ItemL
   if (!def) return core.log.warning("Registered loot item {} does not exist", entry.name);
 
   const bool is_tool = def->tool_capabilities.has_value();
-  if (!is_tool && def->stack_max != 1) return stacks.push_back({entry.name, amount});
+  if (!is_tool && def->stack_max != 1) {
+    stacks.emplace_back(entry.name, amount);
+    return;
+  }
   for (int made = 0; made < amount; ++made) {
     stacks.emplace_back(entry.name, 1, is_tool ? random.next(tool_wear.min, tool_wear.max) : 0);
   }
