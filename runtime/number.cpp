@@ -45,7 +45,8 @@ std::optional<double> to_number(std::string_view text) {
 
   double value = 0;
   const char* const last = text.data() + text.size();
-  const auto [end, error] = std::from_chars(text.data(), last, value, format);
+  const auto [end, error] = std::from_chars(
+      text.data(), last, value, format);  // NOLINT(bugprone-suspicious-stringview-data-usage): bounded by `last`
   if (end != last) return std::nullopt;
   if (error == std::errc::result_out_of_range) value = out_of_range_value(text, format);
   return negative ? -value : value;

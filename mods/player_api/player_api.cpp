@@ -123,7 +123,11 @@ const Strings& PlayerApi::get_textures(WorldObject player) const {
 void PlayerApi::set_textures(WorldObject player, std::optional<Strings> textures) {
   PlayerState* state = state_or_warn(player, "set_textures");
   if (!state) return;
-  state->textures = textures ? std::move(*textures) : model_textures(*state);
+  if (textures) {
+    state->textures = std::move(*textures);
+  } else {
+    state->textures = model_textures(*state);
+  }
   player->set_properties({.textures = *state->textures});
 }
 
