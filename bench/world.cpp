@@ -11,7 +11,7 @@ namespace {
 constexpr double step_seconds = 0.05;
 // Steps that are not timed, so that blocks have loaded and furnaces caught fire.
 constexpr int warm_up_steps = 20;
-constexpr int timed_steps = 100;
+constexpr int timed_steps = 200;
 
 /// Each kind of thing in a region of its own, laid out on a square grid.
 struct Layout {
