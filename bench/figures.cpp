@@ -42,6 +42,7 @@ std::optional<double> counter_of(std::string_view benchmark, std::string_view co
 
 void FigureReporter::ReportRuns(const std::vector<Run>& runs) {
   for (const Run& run : runs) {
+    any_failed_ = any_failed_ || run.error_occurred;
     if (run.error_occurred || run.iterations == 0 || run.run_type != Run::RT_Iteration) continue;
     // By name and arguments, without the options of the run.
     const std::string& arguments = run.run_name.args;

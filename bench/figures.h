@@ -20,6 +20,12 @@ class FigureReporter : public benchmark::ConsoleReporter {
  public:
   using ConsoleReporter::ConsoleReporter;
   void ReportRuns(const std::vector<Run>& runs) override;
+
+  /// Whether a scene failed its check.
+  bool any_failed() const { return any_failed_; }
+
+ private:
+  bool any_failed_ = false;
 };
 
 /// Calls of the global `operator new` so far, on any thread.

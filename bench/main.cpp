@@ -83,7 +83,8 @@ std::vector<Goal> goals() {
   return goals;
 }
 
-/// Prints the table; false when a figure is missing.
+/// Prints the table, where figures of benchmarks that were left out or failed show as not measured;
+/// false when the program could not be started.
 bool report() {
   std::vector<Goal> table = goals();
   const auto start = measure_start(keldra_program());
@@ -100,11 +101,9 @@ bool report() {
                    },
                    "instant (under 0.5)", [](double figure) { return figure < 0.5; }});
 
-  bool complete = true;
   std::printf("\n%-44s %10s  %-20s %s\n", "work", "figure", "goal", "");
   for (const Goal& goal : table) {
     const auto figure = goal.figure();
-    complete = complete && figure.has_value();
     if (figure) {
       std::printf("%-44s %10.3g  %-20s %s\n", goal.work.c_str(), *figure, goal.goal.c_str(),
                   goal.met(*figure) ? "met" : "MISSED");
@@ -113,7 +112,7 @@ bool report() {
     }
   }
   std::fflush(stdout);
-  return complete;
+  return start.has_value();
 }
 
 }  // namespace
@@ -126,5 +125,6 @@ int main(int argc, char** argv) {
                                                                : benchmark::ConsoleReporter::OO_Tabular);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  return keldra::bench::report() ? 0 : 1;
+  const bool started = keldra::bench::report();
+  return reporter.any_failed() || !started ? 1 : 0;
 }
