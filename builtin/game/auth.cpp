@@ -5,6 +5,11 @@
 namespace keldra {
 namespace {
 
+/// Whether `name` is given privileges by right: the singleplayer, or the administrator of a server.
+bool holds_by_right(const Core& core, std::string_view name) {
+  return core.server.is_singleplayer() || (!name.empty() && core.settings.get("name") == name);
+}
+
 /// The game's rules on top of the engine's account store.
 struct BuiltinAccounts {
   Core& core;
@@ -12,7 +17,12 @@ struct BuiltinAccounts {
 
   std::optional<AuthEntry> get_auth(std::string_view name) const {
     auto entry = store.read(name);
-    if (entry) entry->privileges.merge(privileges_by_right(core, name));
+    if (entry && holds_by_right(core, name)) {
+      // The given ones are the many: copying them is cheaper than inserting them one by one.
+      PrivilegeSet privileges = core.privileges_given_to(core.server.is_singleplayer());
+      privileges.insert(entry->privileges.begin(), entry->privileges.end());
+      entry->privileges = std::move(privileges);
+    }
     return entry;
   }
 
@@ -115,13 +125,8 @@ bool Authentication::auth_reload() const {
 }
 
 PrivilegeSet privileges_by_right(const Core& core, std::string_view name) {
-  const bool singleplayer = core.server.is_singleplayer();
-  if (!singleplayer && (name.empty() || core.settings.get("name") != name)) return {};
-  PrivilegeSet privileges;
-  for (const auto& [priv, def] : core.registered_privileges) {
-    if (singleplayer ? def.give_to_singleplayer : def.give_to_admin) privileges.insert(priv);
-  }
-  return privileges;
+  if (!holds_by_right(core, name)) return {};
+  return core.privileges_given_to(core.server.is_singleplayer());
 }
 
 void load_auth(Core& core, AuthStore& store) {

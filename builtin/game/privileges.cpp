@@ -42,6 +42,15 @@ void PrivilegeRegistry::register_privilege(std::string_view name, PrivilegeDef d
   def.give_to_singleplayer = def.give_to_singleplayer.value_or(true);
   def.give_to_admin = def.give_to_admin.value_or(def.give_to_singleplayer);
   def.description = def.description.value_or(S("(no description)"));
+  const auto given = [&](PrivilegeSet& privileges, bool is_given) {
+    if (is_given) {
+      privileges.emplace(name);
+    } else if (const auto found = privileges.find(name); found != privileges.end()) {
+      privileges.erase(found);
+    }
+  };
+  given(given_to_singleplayer_, *def.give_to_singleplayer);
+  given(given_to_admin_, *def.give_to_admin);
   privileges_.insert_or_assign(std::string(name), std::move(def));
 }
 

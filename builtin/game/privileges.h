@@ -28,8 +28,16 @@ class PrivilegeRegistry {
   /// A privilege of the same name is replaced.
   void register_privilege(std::string_view name, PrivilegeDef def);
 
+  /// The privileges given to the singleplayer, or else to the administrator.
+  const PrivilegeSet& privileges_given_to(bool singleplayer) const {
+    return singleplayer ? given_to_singleplayer_ : given_to_admin_;
+  }
+
  private:
   TextMap<PrivilegeDef> privileges_;
+  // Kept with the registrations, as every check of a privilege reads them.
+  PrivilegeSet given_to_singleplayer_;
+  PrivilegeSet given_to_admin_;
 };
 
 enum class PrivilegeChange { grant, revoke };

@@ -1,3 +1,4 @@
+#include "builtin/game/misc.h"
 #include "tests/game/small_game.h"
 
 namespace keldra {
@@ -52,6 +53,20 @@ TEST(Accounts, GrantsAreCheckedToldAndKept) {
     /revoke ann all
     [admin] ann does not have any privileges.
   )");
+}
+
+TEST(Accounts, RightsFollowTheLatestRegistrationOfAPrivilege) {
+  const auto test_mod = [](Core& core) {
+    core.register_privilege("quiet", {.give_to_admin = false});
+    core.register_privilege("loud", {});
+    core.register_privilege("loud", {.give_to_singleplayer = false});
+  };
+  SmallGame singleplayer({.test_mod = test_mod});
+  EXPECT_THAT(check_player_privs(singleplayer.core(), "singleplayer", {"quiet", "loud"}).missing,
+              testing::ElementsAre("loud"));
+  SmallServer server({.test_mod = test_mod});
+  EXPECT_THAT(check_player_privs(server.core(), "admin", {"quiet", "loud", "kick"}).missing,
+              testing::ElementsAre("loud", "quiet"));
 }
 
 TEST(Accounts, APrivilegesOwnHookComesBeforeTheGeneralOnes) {
