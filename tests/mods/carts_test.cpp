@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "mods/carts/track.h"
 #include "tests/support/scenario.h"
 
@@ -87,6 +89,18 @@ TEST(Carts, CarryDroppedItemsAndArePickedUpBySneaking) {
     objects 1 item
     = "default:stick"
   )");
+}
+
+TEST(Carts, RenewTheirRollingSoundOnceASecondRatherThanEveryStep) {
+  Scenario game;
+  game.run("set 0,0,0 100,0,0 carts:powerrail");
+  game.play(board_at_origin);
+  game.ask("effects sounds");
+  game.play("punch @carts:cart\nstep 10 0.25");
+  const auto sounds = nlohmann::json::parse(game.ask("effects sounds"));
+  // The first step starts the count of a second, and each renewal waits for the step after it.
+  EXPECT_EQ(std::ranges::count_if(sounds, [](const auto& sound) { return sound.at("name") == "carts_cart_moving"; }),
+            7);
 }
 
 TEST(Carts, AreKeptWhereNoneCanBeAdded) {

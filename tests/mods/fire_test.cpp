@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "tests/support/scenario.h"
 
 namespace keldra {
@@ -83,6 +85,16 @@ TEST(Fire, ACoalBlockCarriesAPermanentFlameThatPlayersHear) {
     node 2,1,0 name
     = "air"
   )");
+}
+
+TEST(Fire, RenewsThePlayersSoundEveryThreeSecondsRatherThanEveryStep) {
+  Scenario game;
+  game.play(R"(
+    set 2,0,0 fire:permanent_flame
+    step 9.25 0.25
+  )");
+  const auto sounds = nlohmann::json::parse(game.ask("effects sounds"));
+  EXPECT_EQ(std::ranges::count_if(sounds, [](const auto& sound) { return sound.at("name") == "fire_fire"; }), 3);
 }
 
 TEST(Fire, HissesUnderWaterButNotUnderLava) {
