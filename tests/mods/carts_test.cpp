@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "mods/carts/track.h"
-#include "tests/support/scenario.h"
+#include "tests/support/probes.h"
 
 namespace keldra {
 namespace {
@@ -101,6 +101,15 @@ TEST(Carts, RenewTheirRollingSoundOnceASecondRatherThanEveryStep) {
   // The first step starts the count of a second, and each renewal waits for the step after it.
   EXPECT_EQ(std::ranges::count_if(sounds, [](const auto& sound) { return sound.at("name") == "carts_cart_moving"; }),
             7);
+}
+
+TEST(Carts, ReadNoNodeWhileTheyRunOnWithinOneNode) {
+  Scenario game;
+  game.run("set 0,0,0 20,0,0 carts:rail");
+  game.play(board_at_origin);
+  game.play("punch @carts:cart\nstep 0.05");
+  EXPECT_EQ(map_uses(game, [&] { game.run("step 0.05"); }).node_reads, 0);
+  EXPECT_GT(map_uses(game, [&] { game.run("step 0.5"); }).node_reads, 0);
 }
 
 TEST(Carts, AreKeptWhereNoneCanBeAdded) {
