@@ -140,5 +140,20 @@ TEST(Track, TurnsBackOnlyWithoutASwitchAndCorrectsAPathPastABend) {
   EXPECT_EQ(track.pathfinder({3, 0, 0}, {{}, east}, 3, Switch::none).value().pos, (Vector{2, 0, 1}));
 }
 
+TEST(Track, MakesTwelveRailTestsAtMostForAWayAndLoadsOnlyWhatIsNotLoaded) {
+  Scenario game;
+  const Vector uphill{1, 1, 0};
+  for (const PlayerControl keys : {PlayerControl{}, PlayerControl{.left = true, .right = true}}) {
+    const carts::Track track(game.core(), {}, keys);
+    const MapUses uses = map_uses(game, [&] { EXPECT_EQ(track.get_rail_direction({}, uphill).dir, Vector::zero()); });
+    EXPECT_LE(uses.node_reads, 12);
+    EXPECT_EQ(uses.bulk_reads, 0);
+  }
+
+  const Vector far_away{0, 0, 3000};
+  const MapUses uses = map_uses(game, [&] { EXPECT_FALSE(carts::Track(game.core()).is_rail(far_away)); });
+  EXPECT_EQ(uses, (MapUses{.node_reads = 1, .bulk_reads = 1}));
+}
+
 }  // namespace
 }  // namespace keldra

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/scenario.h"
+#include "tests/support/probes.h"
 
 namespace keldra {
 namespace {
@@ -87,12 +87,14 @@ TEST(Fire, ACoalBlockCarriesAPermanentFlameThatPlayersHear) {
   )");
 }
 
-TEST(Fire, RenewsThePlayersSoundEveryThreeSecondsRatherThanEveryStep) {
+TEST(Fire, RenewsThePlayersSoundEveryThreeSecondsWithOneSearch) {
   Scenario game;
   game.play(R"(
     set 2,0,0 fire:permanent_flame
-    step 9.25 0.25
+    step 2.75 0.25
   )");
+  EXPECT_EQ(map_uses(game, [&] { game.run("step 0.5 0.25"); }).searches, 1);
+  game.run("step 6 0.25");
   const auto sounds = nlohmann::json::parse(game.ask("effects sounds"));
   EXPECT_EQ(std::ranges::count_if(sounds, [](const auto& sound) { return sound.at("name") == "fire_fire"; }), 3);
 }
