@@ -19,6 +19,7 @@ std::optional<Cuboid> blocks_of(const Area& area) {
 }  // namespace
 
 std::optional<Node> WorldMap::get_node_or_nil(Vector pos) const {
+  ++uses_.node_reads;
   const Point node = node_at(pos);
   if (!parts_.grid.is_loaded(node) || !pos.is_finite()) return std::nullopt;
   return parts_.grid.get(node);
@@ -71,7 +72,7 @@ NodeMetadata& WorldMap::get_meta(Vector pos) {
 }
 
 std::optional<int> WorldMap::get_node_light(Vector pos, std::optional<double> timeofday) const {
-  if (!get_node_or_nil(pos)) return std::nullopt;
+  if (!parts_.grid.is_loaded(node_at(pos)) || !pos.is_finite()) return std::nullopt;
   return light_at(parts_.grid, parts_.items, node_at(pos), timeofday.value_or(parts_.calendar.timeofday()));
 }
 
@@ -94,10 +95,12 @@ int WorldMap::add_node_level(Vector pos, int level) {
 }
 
 std::optional<Vector> WorldMap::find_node_near(Vector pos, int radius, const Names& names) const {
+  ++uses_.searches;
   return find_nearest(parts_.grid, node_at(pos), radius, {names, parts_.items});
 }
 
 std::vector<Vector> WorldMap::find_nodes_in_area(const Area& area, const Names& names) const {
+  ++uses_.searches;
   return find_all(parts_.grid, Cuboid::of(area), {names, parts_.items});
 }
 
@@ -109,6 +112,7 @@ std::vector<Vector> WorldMap::find_nodes_in_area_under_air(const Area& area, con
 }
 
 VoxelManip WorldMap::read_from_map(const Area& area) {
+  ++uses_.bulk_reads;
   const Cuboid nodes = Cuboid::of(area).blocks().nodes();
   check_area_size(nodes);
   parts_.loader.load(nodes.blocks());
@@ -120,6 +124,7 @@ VoxelManip WorldMap::read_from_map(const Area& area) {
 }
 
 void WorldMap::write_to_map(const VoxelManip& buffer) {
+  ++uses_.bulk_writes;
   const Cuboid nodes = Cuboid::of(buffer.area);
   if (nodes.volume() != static_cast<double>(buffer.nodes.size())) fail("The buffer does not fit its area");
   parts_.loader.load(nodes.blocks());

@@ -20,9 +20,25 @@ class WorldMap final : public Map {
     const GameLink& game;
   };
 
+  /// How often the map has been asked, the engine's own calls included, so that tests can tell
+  /// what a rule costs.
+  struct Uses {
+    std::int64_t node_reads = 0;
+    std::int64_t bulk_reads = 0;
+    std::int64_t bulk_writes = 0;
+    std::int64_t searches = 0;
+
+    friend bool operator==(const Uses&, const Uses&) = default;
+  };
+
   explicit WorldMap(const Parts& parts) : parts_(parts) {}
 
-  Node get_node(Vector pos) const override { return parts_.grid.get(node_at(pos)); }
+  const Uses& uses() const { return uses_; }
+
+  Node get_node(Vector pos) const override {
+    ++uses_.node_reads;
+    return parts_.grid.get(node_at(pos));
+  }
   std::optional<Node> get_node_or_nil(Vector pos) const override;
   bool set_node(Vector pos, Node node) override;
   bool swap_node(Vector pos, Node node) override { return write(node_at(pos), node) != nullptr; }
@@ -66,6 +82,7 @@ class WorldMap final : public Map {
   Parts parts_;
   NodeMetadata forgetful_meta_{nullptr};
   std::deque<Emerge> emerges_;
+  mutable Uses uses_;
 };
 
 }  // namespace keldra::headless

@@ -1,5 +1,7 @@
 #include "mods/env_sounds/env_sounds.h"
 
+#include <unordered_map>
+
 #include "builtin/game/cycles.h"
 
 namespace keldra::env_sounds {
@@ -36,17 +38,35 @@ std::vector<AmbientSound> ambient_sounds(const Settings& settings) {
   return {water, lava};
 }
 
+/// The trigger nodes around a listener, by name.
+struct Found {
+  Vector sum{};
+  int count = 0;
+};
+using FoundByName = std::unordered_map<Name, Found>;
+
+/// Reads each node of the one search once, whichever sounds it makes.
+FoundByName group_by_name(const Core& core, const std::vector<Vector>& positions) {
+  FoundByName found;
+  for (const Vector pos : positions) {
+    Found& same = found[core.map.get_node(pos).name];
+    same.sum += pos;
+    ++same.count;
+  }
+  return found;
+}
+
 /// Plays `sound` from the middle of those of the `found` nodes that make it.
-void play(Core& core, WorldObject listener, const AmbientSound& sound, const std::vector<Vector>& found) {
+void play(Core& core, WorldObject listener, const AmbientSound& sound, const FoundByName& found) {
   Vector sum;
   int count = 0;
   double gain = sound.base_volume;
-  for (const Vector pos : found) {
-    const auto trigger = std::ranges::find(sound.trigger, core.map.get_node(pos).name, &Trigger::node);
-    if (trigger == sound.trigger.end()) continue;
-    sum += pos;
-    ++count;
-    gain += trigger->per_node;
+  for (const Trigger& trigger : sound.trigger) {
+    const Found* nodes = find_in(found, trigger.node);
+    if (!nodes) continue;
+    sum += nodes->sum;
+    count += nodes->count;
+    gain += nodes->count * trigger.per_node;
   }
   if (count == 0) return;
   core.effects.sound_play(
@@ -65,7 +85,9 @@ void load(Core& core) {
 
   const auto update_sound = [&core, sounds, cache_triggers](WorldObject player) {
     const Vector eyes = player->get_pos().above(player->get_properties().eye_height);
-    const std::vector<Vector> found = core.map.find_nodes_in_area(Area::around(eyes, radius), cache_triggers);
+    const FoundByName found =
+        group_by_name(core, core.map.find_nodes_in_area(Area::around(eyes, radius), cache_triggers));
+    if (found.empty()) return;
     for (const AmbientSound& sound : sounds) play(core, player, sound, found);
   };
   keep_players_updated(core, {.interval = 3.5, .first_delay = 0}, update_sound);

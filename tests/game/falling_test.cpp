@@ -4,6 +4,7 @@
 
 #include "builtin/game/falling/looks.h"
 #include "tests/game/small_game.h"
+#include "tests/support/probes.h"
 
 namespace keldra {
 namespace {
@@ -30,6 +31,12 @@ TEST(Falling, AColumnFallsAndLandsWithItsMetadataAlsoAcrossARestart) {
     objects
     = []
   )");
+}
+
+TEST(Falling, LooksAtElevenPlacesAroundANodeThatChangesNothing) {
+  SmallGame game;
+  // The place itself, the four beside it, the one above, and the five below it but no other diagonals.
+  EXPECT_EQ(map_uses(game, [&] { check_for_falling(game.core(), {3, 0, 0}); }), (MapUses{.node_reads = 11}));
 }
 
 TEST(Falling, ATorchDropsWithItsWall) {

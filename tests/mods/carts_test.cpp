@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "mods/carts/track.h"
-#include "tests/support/scenario.h"
+#include "tests/support/probes.h"
 
 namespace keldra {
 namespace {
@@ -89,6 +91,27 @@ TEST(Carts, CarryDroppedItemsAndArePickedUpBySneaking) {
   )");
 }
 
+TEST(Carts, RenewTheirRollingSoundOnceASecondRatherThanEveryStep) {
+  Scenario game;
+  game.run("set 0,0,0 100,0,0 carts:powerrail");
+  game.play(board_at_origin);
+  game.ask("effects sounds");
+  game.play("punch @carts:cart\nstep 10 0.25");
+  const auto sounds = nlohmann::json::parse(game.ask("effects sounds"));
+  // The first step starts the count of a second, and each renewal waits for the step after it.
+  EXPECT_EQ(std::ranges::count_if(sounds, [](const auto& sound) { return sound.at("name") == "carts_cart_moving"; }),
+            7);
+}
+
+TEST(Carts, ReadNoNodeWhileTheyRunOnWithinOneNode) {
+  Scenario game;
+  game.run("set 0,0,0 20,0,0 carts:rail");
+  game.play(board_at_origin);
+  game.play("punch @carts:cart\nstep 0.05");
+  EXPECT_EQ(map_uses(game, [&] { game.run("step 0.05"); }).node_reads, 0);
+  EXPECT_GT(map_uses(game, [&] { game.run("step 0.5"); }).node_reads, 0);
+}
+
 TEST(Carts, AreKeptWhereNoneCanBeAdded) {
   Scenario game;
   game.play(R"(
@@ -115,6 +138,21 @@ TEST(Track, TurnsBackOnlyWithoutASwitchAndCorrectsAPathPastABend) {
   game.run("set 2,0,1 2,0,5 carts:rail");
   EXPECT_FALSE(track.pathfinder({2.2, 0, 0}, {{}, east}, 3, Switch::none));
   EXPECT_EQ(track.pathfinder({3, 0, 0}, {{}, east}, 3, Switch::none).value().pos, (Vector{2, 0, 1}));
+}
+
+TEST(Track, MakesTwelveRailTestsAtMostForAWayAndLoadsOnlyWhatIsNotLoaded) {
+  Scenario game;
+  const Vector uphill{1, 1, 0};
+  for (const PlayerControl keys : {PlayerControl{}, PlayerControl{.left = true, .right = true}}) {
+    const carts::Track track(game.core(), {}, keys);
+    const MapUses uses = map_uses(game, [&] { EXPECT_EQ(track.get_rail_direction({}, uphill).dir, Vector::zero()); });
+    EXPECT_LE(uses.node_reads, 12);
+    EXPECT_EQ(uses.bulk_reads, 0);
+  }
+
+  const Vector far_away{0, 0, 3000};
+  const MapUses uses = map_uses(game, [&] { EXPECT_FALSE(carts::Track(game.core()).is_rail(far_away)); });
+  EXPECT_EQ(uses, (MapUses{.node_reads = 1, .bulk_reads = 1}));
 }
 
 }  // namespace

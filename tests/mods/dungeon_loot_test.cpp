@@ -94,5 +94,12 @@ TEST(DungeonLoot, FillsChestsInTheDungeonsOfANewWorld) {
   }
 }
 
+TEST(DungeonLoot, MeasuresEightRoomsOfAChunkAtMost) {
+  Scenario game;
+  const std::vector<Vector> centres(10, Vector{0, 0, 0});
+  // In open air each of the four searches reads its nine cells.
+  EXPECT_EQ(map_uses(game, [&] { loot_of(game).furnish_rooms(centres); }).node_reads, 8 * 4 * 9);
+}
+
 }  // namespace
 }  // namespace keldra

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "tests/support/scenario.h"
+#include <nlohmann/json.hpp>
+
+#include "tests/support/probes.h"
 
 namespace keldra {
 namespace {
@@ -23,6 +25,15 @@ TEST(EnvSounds, GrowWithTheNodesAndComeFromTheirMiddle) {
     Scenario game({.without = {"snowdrift"}, .settings = {{"river_source_sounds", river_source_sounds}}});
     game.play(concat(scene, "\nstep 3.4\neffects sounds\n= ", sounds, "\nstep 0.3\neffects sounds\n= ", sounds));
   }
+}
+
+TEST(EnvSounds, SearchOnceForAllSoundsOfAPlayer) {
+  Scenario game({.without = {"snowdrift"}});
+  game.play("set 2,0,0 default:water_flowing\nset 4,0,0 default:lava_source\nstep 3.4");
+  game.ask("effects sounds");
+  // Each node found is read once, whichever sound it makes.
+  EXPECT_EQ(map_uses(game, [&] { game.run("step 0.3"); }), (MapUses{.node_reads = 2, .searches = 1}));
+  EXPECT_EQ(nlohmann::json::parse(game.ask("effects sounds")).size(), 2U);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "tests/support/scenario.h"
+#include <nlohmann/json.hpp>
+
+#include "tests/support/probes.h"
 
 namespace keldra {
 namespace {
@@ -83,6 +85,18 @@ TEST(Fire, ACoalBlockCarriesAPermanentFlameThatPlayersHear) {
     node 2,1,0 name
     = "air"
   )");
+}
+
+TEST(Fire, RenewsThePlayersSoundEveryThreeSecondsWithOneSearch) {
+  Scenario game;
+  game.play(R"(
+    set 2,0,0 fire:permanent_flame
+    step 2.75 0.25
+  )");
+  EXPECT_EQ(map_uses(game, [&] { game.run("step 0.5 0.25"); }).searches, 1);
+  game.run("step 6 0.25");
+  const auto sounds = nlohmann::json::parse(game.ask("effects sounds"));
+  EXPECT_EQ(std::ranges::count_if(sounds, [](const auto& sound) { return sound.at("name") == "fire_fire"; }), 3);
 }
 
 TEST(Fire, HissesUnderWaterButNotUnderLava) {

@@ -52,6 +52,9 @@ TEST(Snowdrift, FallsUnderTheOpenSkyAboveTheWater) {
   EXPECT_EQ(effects_at(rainy, "sounds 1 name"), "snowdrift_rain");
   EXPECT_EQ(effects_at(rainy, "sounds"), "[]");
   EXPECT_EQ(effects_at(rainy.below(3), "particles 128 texture"), "snowdrift_raindrop.png");
+  // Each update sends one player 128 drops at most, for that player's eyes alone.
+  EXPECT_EQ(effects_at(rainy, "particles 129"), "null");
+  EXPECT_EQ(effects_at(rainy, "particles 128 playername"), "singleplayer");
   EXPECT_EQ(effects_at(rainy.below(3.5), "particles"), "[]");
   EXPECT_EQ(effects_at(rainy, "sounds 1 name"), "snowdrift_rain");
 

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "tests/support/scenario.h"
+#include "tests/support/probes.h"
 
 namespace keldra {
 namespace {
@@ -100,6 +100,22 @@ TEST(Tnt, KeepsDifferentItemsApartAndThrowsOneStackOfEachNameAtMost) {
   }
   EXPECT_THAT(secrets, testing::UnorderedElementsAre("a", "b"));
   EXPECT_EQ(sticks, 99);
+}
+
+TEST(Tnt, ChangesTheMapInTwoBulkReadsAndWrites) {
+  Scenario game;
+  game.play(R"(
+    move 20,0,0
+    set -3,-1,-3 3,-1,3 default:stone
+    set 1,0,0 default:chest
+    put 1,0,0:main:1 default:stick 5
+    set -1,0,0 default:wood
+    set 0,2,1 0,3,1 default:sand
+    set 0,0,-1 tnt:tnt
+  )");
+  const MapUses uses = map_uses(game, [&] { tnt_of(game.core()).boom({}, {.radius = 3}); });
+  EXPECT_EQ(uses.bulk_reads, 2);
+  EXPECT_EQ(uses.bulk_writes, 2);
 }
 
 TEST(Tnt, OtherKindsUseUpTheirOwnBlockAsOneCharge) {

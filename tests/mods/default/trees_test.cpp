@@ -3,6 +3,7 @@
 #include "mods/default/trees/schematics.h"
 #include "tests/mods/default/default_game.h"
 #include "tests/support/error_of.h"
+#include "tests/support/probes.h"
 
 namespace keldra::default_ {
 namespace {
@@ -243,6 +244,22 @@ TEST(ComputedTrees, APineHasOneShapeAtAnyHeightAndSparesWhatStandsThere) {
     return game.ask(concat("count -3,", y, ",-3 3,", y + 16, ",3"));
   };
   EXPECT_EQ(shape_at(-30), shape_at(5));
+}
+
+TEST(ComputedTrees, ReadAndWriteTheMapOnceForAWholeTree) {
+  const struct {
+    const char* tree;
+    void (*grow)(Core& core, Vector pos);
+  } trees[] = {
+      {"apple tree", [](Core& core, Vector pos) { grow_tree(core, pos, true); }},
+      {"jungle tree", [](Core& core, Vector pos) { grow_jungle_tree(core, pos); }},
+      {"pine tree", [](Core& core, Vector pos) { grow_pine_tree(core, pos, true); }},
+  };
+  for (const auto& [tree, grow] : trees) {
+    DefaultGame game;
+    const MapUses uses = map_uses(game, [&] { grow(game.core(), origin); });
+    EXPECT_EQ(uses, (MapUses{.bulk_reads = 1, .bulk_writes = 1})) << tree;
+  }
 }
 
 TEST(ComputedTrees, RefuseTheOlderSignature) {
