@@ -6,6 +6,7 @@
 
 #include "builtin/game/core.h"
 #include "headless/engine.h"
+#include "runtime/text.h"
 #include "tests/support/scenario.h"
 
 namespace keldra::bench {
@@ -14,7 +15,7 @@ namespace keldra::bench {
 inline bool prepare(benchmark::State& state, Scenario& game, const std::string& line) {
   for (const std::string& printed : game.run(line)) {
     if (!printed.starts_with("error:")) continue;
-    state.SkipWithError((line + ": " + printed).c_str());
+    state.SkipWithError(concat(line, ": ", printed).c_str());
     return false;
   }
   return true;

@@ -16,7 +16,7 @@ class Reader {
   bool read_document(Value& value) {
     if (take_name() != "return" || !read_value(value, 0)) return false;
     // The list grows while it is walked.
-    for (std::size_t next = 0; next < deferred_.size(); ++next) {
+    for (std::size_t next = 0; next < deferred_.size(); ++next) {  // NOLINT(modernize-loop-convert)
       if (!take(';') || !take('{') || !read_contents(*deferred_[next], 1)) return false;
     }
     take(';');

@@ -16,7 +16,7 @@ class Writer {
     out_ += "return ";
     write(value, 0);
     // The list grows while it is walked.
-    for (std::size_t next = 0; next < deferred_.size(); ++next) {
+    for (std::size_t next = 0; next < deferred_.size(); ++next) {  // NOLINT(modernize-loop-convert)
       out_ += "; ";
       write_contents(*deferred_[next], 1);
     }
