@@ -37,16 +37,22 @@ void NodeTimers::step() {
 }
 
 void NodeTimers::ring(const Alarm& alarm) {
-  const Timer* timer = find(alarm.node);
-  if (!timer || timer->due() != alarm.due) return;
+  // Looked up once: a step may ring many timers, and each lookup costs a walk through the block's.
+  Block* block = grid_.writable(alarm.node);
+  if (!block) return;
+  const int cell = cell_of(alarm.node);
+  const auto timer = block->timers.find(cell);
+  if (timer == block->timers.end() || timer->second.due() != alarm.due) return;
   // The timer of a node whose mod is not loaded waits for it.
-  const NodeDef* def = items_.find_node(grid_.get(alarm.node).name);
+  const NodeDef* def = items_.find_node(block->get(cell).name);
   if (!def) return;
 
-  const TimerState state = *get(alarm.node);
-  set(alarm.node, std::nullopt);
-  const bool again = game_.call(def, &NodeDef::on_timer, alarm.node.vector(), state.elapsed);
-  if (again && !find(alarm.node)) set(alarm.node, TimerState{.timeout = state.timeout});
+  const double timeout = timer->second.timeout;
+  const double elapsed = calendar_.since(timer->second.started);
+  block->timers.erase(timer);
+  block->changed = true;
+  const bool again = game_.call(def, &NodeDef::on_timer, alarm.node.vector(), elapsed);
+  if (again && !find(alarm.node)) set(alarm.node, TimerState{.timeout = timeout});
 }
 
 }  // namespace keldra::headless

@@ -6,8 +6,15 @@
 namespace keldra::default_ {
 namespace {
 
-/// `flame` and `arrow` are drawn over the two empty pictures.
+/// `flame` and `arrow` are drawn over the two empty pictures. A burning furnace writes this every
+/// second, so it is put together in one piece.
 std::string formspec(std::string_view flame, std::string_view arrow) {
+  static constexpr std::string_view head =
+      "size[8,8.5]"
+      "list[context;src;2.75,0.5;1,1;]"
+      "list[context;fuel;2.75,2.5;1,1;]"
+      "image[2.75,1.5;1,1;default_furnace_fire_bg.png";
+  static constexpr std::string_view middle = "]image[3.75,1.5;1,1;gui_furnace_arrow_bg.png";
   static const std::string rest =
       "^[transformR270]"
       "list[context;dst;4.75,0.96;2,2;]"
@@ -20,12 +27,10 @@ std::string formspec(std::string_view flame, std::string_view arrow) {
       "listring[context;fuel]"
       "listring[current_player;main]" +
       get_hotbar_bg(0, 4.25);
-  return concat(
-      "size[8,8.5]"
-      "list[context;src;2.75,0.5;1,1;]"
-      "list[context;fuel;2.75,2.5;1,1;]"
-      "image[2.75,1.5;1,1;default_furnace_fire_bg.png",
-      flame, "]image[3.75,1.5;1,1;gui_furnace_arrow_bg.png", arrow, rest);
+  std::string out;
+  out.reserve(head.size() + flame.size() + middle.size() + arrow.size() + rest.size());
+  out.append(head).append(flame).append(middle).append(arrow).append(rest);
+  return out;
 }
 
 std::string item_state(const FurnaceStatus& status) {
