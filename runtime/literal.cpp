@@ -37,7 +37,7 @@ std::optional<char> take_escape(std::string_view& input) {
 template <class Predicate>
 void move_run(std::string_view& input, std::string& out, Predicate stops) {
   const auto length = static_cast<std::size_t>(std::ranges::find_if(input, stops) - input.begin());
-  out.append(input.data(), length);
+  out.append(input.substr(0, length));
   input.remove_prefix(length);
 }
 
