@@ -60,7 +60,7 @@ const MoveResult* EntityObject::advance(double dtime, Motion& motion) {
     return nullptr;
   }
   Vector pos = get_pos();
-  const MoveResult& result = motion.move(pos, velocity_, properties.collisionbox, dtime);
+  const MoveResult& result = motion.move(pos, velocity_, properties.collisionbox, dtime, still_);
   place(pos);
   return &result;
 }

@@ -67,6 +67,7 @@ class EntityObject final : public ActiveObject {
   Vector acceleration_{};
   Vector rotation_;
   std::string staticdata_;
+  HeldStill still_;
 };
 
 }  // namespace keldra::headless
