@@ -18,20 +18,12 @@ std::vector<EntityRecord> read_records(std::string_view bytes) {
 template <class Visit>
 void Entities::for_each(Visit visit) {
   // Entities lie apart in memory, and in a world of many they do not stay in the caches from one
-  // step to the next: those a few places ahead are fetched while this one runs, their instances
-  // once their engine side has arrived.
+  // step to the next: those a few places ahead are fetched while this one runs.
   constexpr std::size_t object_ahead = 8;
   constexpr std::size_t instance_ahead = 4;
-  constexpr std::size_t instance_lines = 4;
-  constexpr std::size_t line = 64;
-  const auto fetch = [](const void* start, std::size_t size) {
-    for (std::size_t offset = 0; offset < size; offset += line)
-      __builtin_prefetch(static_cast<const char*>(start) + offset);
-  };
   for (std::size_t index = 0, count = entities_.size(); index < count; ++index) {
-    if (index + object_ahead < count) fetch(entities_[index + object_ahead].get(), sizeof(EntityObject));
-    if (index + instance_ahead < count)
-      fetch(entities_[index + instance_ahead]->get_entity_instance(), instance_lines * line);
+    if (index + object_ahead < count) entities_[index + object_ahead]->prefetch();
+    if (index + instance_ahead < count) entities_[index + instance_ahead]->prefetch_instance();
     if (entities_[index]->handle()) visit(*entities_[index]);
   }
 }
