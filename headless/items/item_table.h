@@ -8,11 +8,20 @@ namespace keldra::headless {
 class ItemTable final : public ItemCatalogue {
  public:
   void add(const ItemDef& def) {
+    ++changes_;
     defs_.set(def.name, &def);
     aliases_.set(def.name, std::nullopt);
   }
-  void remove(Name name) { defs_.set(name, nullptr); }
-  void add_alias(Name name, Name target) { aliases_.set(name, target); }
+  void remove(Name name) {
+    ++changes_;
+    defs_.set(name, nullptr);
+  }
+  void add_alias(Name name, Name target) {
+    ++changes_;
+    aliases_.set(name, target);
+  }
+  /// Grows with every change above, so that a reader can tell that nothing has changed.
+  std::uint64_t changes() const { return changes_; }
 
   const ItemDef* find_item(Name name) const override {
     const ItemDef* def = defs_.get(name);
@@ -29,6 +38,7 @@ class ItemTable final : public ItemCatalogue {
  private:
   NameMap<const ItemDef*> defs_;
   NameMap<std::optional<Name>> aliases_;
+  std::uint64_t changes_ = 0;
 };
 
 }  // namespace keldra::headless

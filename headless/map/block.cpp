@@ -26,6 +26,7 @@ void Block::set(int cell, Node node) {
   if (get(cell) == node) return;
   if (!cells_) cells_ = std::make_unique<Cells>();
 
+  ++edits_;
   std::uint16_t& entry = (*cells_)[cell];
   --palette_[entry].count;
   entry = palette_entry_for(node);
@@ -50,6 +51,7 @@ void Block::clear_state(int cell) {
 }
 
 void Block::resolve_aliases(const ItemTable& items) {
+  ++edits_;
   for (Kind& kind : palette_) kind.node.name = items.resolve_alias(kind.node.name);
 }
 

@@ -43,6 +43,8 @@ class Block : Pinned {
 
   const std::vector<Kind>& palette() const { return palette_; }
   bool is_uniform() const { return !cells_; }
+  /// Grows with every change of a node, so that a reader can tell that nothing has changed.
+  std::uint64_t edits() const { return edits_; }
 
   template <class Filter>
   bool holds(const Filter& accepts) const {
@@ -68,6 +70,7 @@ class Block : Pinned {
 
   std::vector<Kind> palette_;
   std::unique_ptr<Cells> cells_;
+  std::uint64_t edits_ = 0;
 };
 
 }  // namespace keldra::headless

@@ -13,11 +13,13 @@ void BlockGrid::insert(Point pos, std::unique_ptr<Block> block) {
       if (!world_.contains(node)) block->set(cell_of(node), {ignore_});
     });
   }
+  ++loads_;
   recent_[recent_index(pos)] = {pos, block.get()};
   blocks_[pos] = std::move(block);
 }
 
 std::unique_ptr<Block> BlockGrid::extract(Point pos) {
+  ++loads_;
   recent_[recent_index(pos)] = {pos, nullptr};
   auto entry = blocks_.extract(pos);
   return entry ? std::move(entry.mapped()) : nullptr;

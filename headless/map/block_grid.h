@@ -42,6 +42,9 @@ class BlockGrid : Pinned {
   /// The block of a node that can be written; null where it is not loaded or beyond the edge.
   Block* writable(Point node) const { return world_.contains(node) ? find(block_of(node)) : nullptr; }
 
+  /// Grows whenever a block is loaded or unloaded.
+  std::uint64_t loads() const { return loads_; }
+
   void insert(Point pos, std::unique_ptr<Block> block);
   std::unique_ptr<Block> extract(Point pos);
 
@@ -61,6 +64,7 @@ class BlockGrid : Pinned {
   const Cuboid world_;
   Blocks blocks_;
   mutable std::array<Recent, 512> recent_{};
+  std::uint64_t loads_ = 0;
 };
 
 }  // namespace keldra::headless

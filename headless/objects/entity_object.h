@@ -37,6 +37,9 @@ class EntityObject final : public ActiveObject {
   /// Moves it, unless it is attached. Null unless it is physical.
   const MoveResult* advance(double dtime, Motion& motion);
   void run_on_step(double dtime, const MoveResult* moveresult);
+  /// Has the processor fetch what a step reads of it; its instance once this has arrived.
+  void prefetch() const;
+  void prefetch_instance() const;
   /// When `get_staticdata` raises an error, the last static data is kept.
   EntityRecord to_record(double now);
 
@@ -67,6 +70,7 @@ class EntityObject final : public ActiveObject {
   Vector acceleration_{};
   Vector rotation_;
   std::string staticdata_;
+  HeldStill still_;
 };
 
 }  // namespace keldra::headless

@@ -1,5 +1,7 @@
 #include "headless/objects/motion.h"
 
+#include <cstring>
+
 namespace keldra::headless {
 namespace {
 
@@ -23,9 +25,58 @@ bool overlap(const Area& a, const Area& b, int axis) {
   return a.minp[axis] < b.maxp[axis] - touch && a.maxp[axis] > b.minp[axis] + touch;
 }
 
+/// Whether two sets of numbers are the same to the bit, which also tells 0 from -0.
+template <class T>
+bool same_bits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+Cuboid joined(const Cuboid& a, const Cuboid& b) {
+  return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y), std::min(a.min.z, b.min.z)},
+          {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y), std::max(a.max.z, b.max.z)}};
+}
+
 }  // namespace
 
+const MoveResult& Motion::move(Vector& pos, Vector& velocity, const Box& box, double dtime, HeldStill& still) {
+  if (repeats(still, pos, velocity, box, dtime)) {
+    velocity = still.velocity_after;
+    return still.result;
+  }
+  const Vector start = pos;
+  const Vector start_velocity = velocity;
+  const MoveResult& result = move(pos, velocity, box, dtime);
+  still.valid = same_bits(pos, start);
+  if (!still.valid) return result;
+  still.pos = start;
+  still.velocity = start_velocity;
+  still.velocity_after = velocity;
+  still.box = box;
+  still.dtime = dtime;
+  still.nodes = read_;
+  still.loads = grid_.loads();
+  still.edits = edits_within(read_);
+  still.definitions = items_.changes();
+  still.result = result;
+  return still.result;
+}
+
+bool Motion::repeats(const HeldStill& still, Vector pos, Vector velocity, const Box& box, double dtime) const {
+  return still.valid && same_bits(still.pos, pos) && same_bits(still.velocity, velocity) && same_bits(still.box, box) &&
+         same_bits(still.dtime, dtime) && still.loads == grid_.loads() && still.definitions == items_.changes() &&
+         still.edits == edits_within(still.nodes);
+}
+
+std::uint64_t Motion::edits_within(const Cuboid& nodes) const {
+  std::uint64_t edits = 0;
+  nodes.blocks().for_each([&](Point block) {
+    if (const Block* found = grid_.find(block)) edits += found->edits();
+  });
+  return edits;
+}
+
 const MoveResult& Motion::move(Vector& pos, Vector& velocity, const Box& box, double dtime) {
+  read_ = {node_at(pos), node_at(pos)};
   result_.collisions.clear();
   result_.touching_ground = false;
   const Area extent = extent_of(box);
@@ -53,6 +104,7 @@ const MoveResult& Motion::move(Vector& pos, Vector& velocity, const Box& box, do
     }
   }
 
+  read_ = joined(read_, {node_at(pos), node_at(pos)});
   const auto is_buried = [&] { return solidity_of(grid_.get(node_at(pos)).name, grid_, items_) == Solidity::cube; };
   result_.collides = !result_.collisions.empty() || is_buried();
   return result_;
@@ -62,6 +114,8 @@ void Motion::gather_obstacles(const Area& swept) {
   obstacles_.clear();
   const Cuboid touched{node_at(swept.minp.subtract(touch)), node_at(swept.maxp.add(touch))};
   const Cuboid near{node_at(swept.minp.subtract(overhang)), node_at(swept.maxp.add(overhang))};
+  // Connected boxes also read the nodes beside them.
+  read_ = joined(read_, {near.min - Point::all(1), near.max + Point::all(1)});
 
   Name known;
   Solidity solidity = Solidity::cube;

@@ -111,6 +111,55 @@ TEST(Entities, SlideAlongTheGroundUntilAWall) {
   game.play("step 1\n objects 1 pos\n = [4.4, 0.5, 47.4]");
 }
 
+// A body at rest is not moved again while nothing changes, but each change of the nodes it lies
+// on, also of their rotation or in the block beneath its own, sets it going.
+TEST(Entities, AtRestFallAsSoonAsTheirGroundChanges) {
+  Scenario game(bare_world([](Core& core) {
+    register_probes(core);
+    core.register_node("test:slab",
+                       {.paramtype2 = ParamType2::facedir, .node_box = fixed_box({-0.5, -0.5, -0.5, 0.5, 0, 0.5})});
+  }));
+  const struct {
+    const char* ground;
+    double rests_at;
+    const char* change;
+  } cases[] = {
+      {"set 0,0,0 test:stone", 0.5, "set 0,0,0 air"},
+      {"set 0,0,0 test:slab 20", 0.5, "set 0,0,0 test:slab"},
+      {"set 0,15,0 test:stone\n set 0,20,0 air", 15.5, "set 0,15,0 air"},
+  };
+  for (const auto& [ground, rests_at, change] : cases) {
+    game.play(ground);
+    const WorldObject ball = game.core().objects.add_entity({0, rests_at + 0.01, 0}, "test:ball");
+    ball->set_acceleration({0, -10, 0});
+    for (int step = 0; step < 3; ++step) {
+      game.play("step 0.05");
+      ASSERT_TRUE(ball) << ground;
+      EXPECT_EQ(ball->get_pos().y, rests_at) << ground;
+      const MoveResult& move = ball.as<Probe>()->last_move;
+      EXPECT_TRUE(move.touching_ground) << ground;
+      ASSERT_EQ(move.collisions.size(), 1) << ground;
+      EXPECT_EQ(move.collisions[0].old_velocity.y, -0.5) << ground;
+      EXPECT_EQ(ball->get_velocity(), Vector::zero()) << ground;
+    }
+    game.play(change);
+    game.play("step 0.05");
+    EXPECT_LT(ball->get_pos().y, rests_at) << change;
+    EXPECT_FALSE(ball.as<Probe>()->last_move.touching_ground) << change;
+    ball->remove();
+  }
+
+  // So does a change of the ground's definition.
+  game.play("set 0,0,0 test:stone");
+  const WorldObject ball = game.core().objects.add_entity({0, 0.5, 0}, "test:ball");
+  ball->set_acceleration({0, -10, 0});
+  game.play("step 0.05\n step 0.05");
+  EXPECT_EQ(ball->get_pos().y, 0.5);
+  game.core().override_item("test:stone", {.walkable = false});
+  game.play("step 0.05");
+  EXPECT_LT(ball->get_pos().y, 0.5);
+}
+
 TEST(Entities, AreStoredWhereTheyLeaveTheLoadedMap) {
   Scenario game(bare_world(register_probes));
   Objects& objects = game.core().objects;
