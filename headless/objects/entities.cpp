@@ -17,13 +17,7 @@ std::vector<EntityRecord> read_records(std::string_view bytes) {
 
 template <class Visit>
 void Entities::for_each(Visit visit) {
-  // Entities lie apart in memory, and in a world of many they do not stay in the caches from one
-  // step to the next: those a few places ahead are fetched while this one runs.
-  constexpr std::size_t object_ahead = 8;
-  constexpr std::size_t instance_ahead = 4;
   for (std::size_t index = 0, count = entities_.size(); index < count; ++index) {
-    if (index + object_ahead < count) entities_[index + object_ahead]->prefetch();
-    if (index + instance_ahead < count) entities_[index + instance_ahead]->prefetch_instance();
     if (entities_[index]->handle()) visit(*entities_[index]);
   }
 }

@@ -65,28 +65,6 @@ const MoveResult* EntityObject::advance(double dtime, Motion& motion) {
   return &result;
 }
 
-namespace {
-
-constexpr std::size_t cache_line = 64;
-
-void fetch(const void* start, std::size_t size) {
-  for (std::size_t offset = 0; offset < size; offset += cache_line) {
-    __builtin_prefetch(static_cast<const char*>(start) + offset);
-  }
-}
-
-}  // namespace
-
-void EntityObject::prefetch() const {
-  // The table's notes and the position lie near the start.
-  fetch(this, sizeof(ActiveObject) - sizeof(ObjectProperties));
-  fetch(&ActiveObject::get_properties(), 2 * cache_line);
-  fetch(&acceleration_, sizeof(Vector));
-  fetch(&still_, sizeof(HeldStill));
-}
-
-void EntityObject::prefetch_instance() const { fetch(entity_.get(), 4 * cache_line); }
-
 void EntityObject::run_on_step(double dtime, const MoveResult* moveresult) {
   game_.call(mod_, [&] { entity_->on_step(dtime, moveresult); });
 }

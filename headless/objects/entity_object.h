@@ -37,9 +37,6 @@ class EntityObject final : public ActiveObject {
   /// Moves it, unless it is attached. Null unless it is physical.
   const MoveResult* advance(double dtime, Motion& motion);
   void run_on_step(double dtime, const MoveResult* moveresult);
-  /// Has the processor fetch what a step reads of it; its instance once this has arrived.
-  void prefetch() const;
-  void prefetch_instance() const;
   /// When `get_staticdata` raises an error, the last static data is kept.
   EntityRecord to_record(double now);
 
