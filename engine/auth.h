@@ -27,6 +27,8 @@ struct AuthEntry {
 class AuthStore : public Interface {
  public:
   virtual std::optional<AuthEntry> read(std::string_view name) const = 0;
+  /// The entry in place, good until the store next changes; null when there is none.
+  virtual const AuthEntry* find(std::string_view name) const = 0;
   virtual AuthEntry create(const AuthEntry& entry) = 0;
   virtual void save(const AuthEntry& entry) = 0;
   virtual bool delete_(std::string_view name) = 0;

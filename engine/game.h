@@ -95,6 +95,8 @@ class GameEntryPoints : public Interface {
 
   // Accounts, through the active authentication handler
   virtual std::optional<AuthEntry> get_auth(std::string_view name) = 0;
+  /// Whether the account that `get_auth` gives holds the privilege.
+  virtual bool has_privilege(std::string_view name, std::string_view privilege) = 0;
   virtual void create_auth(std::string_view name, std::string_view password_hash) = 0;
 
   // Coming and going

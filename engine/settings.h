@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +30,16 @@ class Settings : public Interface {
   /// Nothing when the key is unset or its text is not a finite number.
   std::optional<double> get_number(std::string_view key) const;
   double get_number(std::string_view key, double fallback) const { return get_number(key).value_or(fallback); }
+
+  /// Grows with every change, so that a reader may keep what it read while the count stays.
+  std::uint64_t changes() const { return changes_.load(std::memory_order_acquire); }
+
+ protected:
+  /// Called after each change is made.
+  void changed() { changes_.fetch_add(1, std::memory_order_release); }
+
+ private:
+  std::atomic<std::uint64_t> changes_ = 0;
 };
 
 /// Whether a text reads as a true setting.

@@ -11,11 +11,14 @@ std::string one_line(std::string_view text) { return replace_all(headless::plain
 }  // namespace
 
 void Output::write(const LineSink& sink, std::string_view prefix, std::string_view text) {
-  const std::string plain = headless::plain_text(text);
+  // Most lines carry no markup, and are not copied to lose it.
+  const bool has_markup = text.find('\x1b') != std::string_view::npos;
+  const std::string stripped = has_markup ? headless::plain_text(text) : std::string();
+  const std::string_view plain = has_markup ? std::string_view(stripped) : text;
   const std::scoped_lock lock(mutex_);
   for (std::size_t begin = 0; begin <= plain.size();) {
     const std::size_t end = std::min(plain.find('\n', begin), plain.size());
-    sink(concat(prefix, std::string_view(plain).substr(begin, end - begin)));
+    sink(concat(prefix, plain.substr(begin, end - begin)));
     begin = end + 1;
   }
 }

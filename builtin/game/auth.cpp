@@ -16,14 +16,24 @@ struct BuiltinAccounts {
   AuthStore& store;
 
   std::optional<AuthEntry> get_auth(std::string_view name) const {
-    auto entry = store.read(name);
-    if (entry && holds_by_right(core, name)) {
-      // The given ones are the many: copying them is cheaper than inserting them one by one.
-      PrivilegeSet privileges = core.privileges_given_to(core.server.is_singleplayer());
-      privileges.insert(entry->privileges.begin(), entry->privileges.end());
-      entry->privileges = std::move(privileges);
-    }
+    const AuthEntry* stored = store.find(name);
+    if (!stored) return std::nullopt;
+    if (!holds_by_right(core, name)) return *stored;
+    // The given ones are the many: copying them is cheaper than inserting them one by one.
+    AuthEntry entry{.name = stored->name,
+                    .password = stored->password,
+                    .privileges = core.privileges_given_to(core.server.is_singleplayer()),
+                    .last_login = stored->last_login};
+    entry.privileges.insert(stored->privileges.begin(), stored->privileges.end());
     return entry;
+  }
+
+  /// As `get_auth` answers for one privilege.
+  bool holds(std::string_view name, std::string_view privilege) const {
+    const AuthEntry* stored = store.find(name);
+    if (!stored) return false;
+    if (stored->privileges.contains(privilege)) return true;
+    return holds_by_right(core, name) && core.privileges_given_to(core.server.is_singleplayer()).contains(privilege);
   }
 
   AuthEntry create_auth(std::string_view name, std::string_view password) const {
@@ -92,6 +102,11 @@ struct BuiltinAccounts {
 
 }  // namespace
 
+void Authentication::set_builtin_auth_handler(AuthHandler handler, PrivilegeQuery holds) {
+  builtin_ = std::move(handler);
+  builtin_holds_ = std::move(holds);
+}
+
 void Authentication::register_authentication_handler(AuthHandler handler) {
   if (registered_) fail("Add-on authentication handler already registered by {}", registered_->mod_origin);
   handler.mod_origin = registrant_.current_origin();
@@ -101,6 +116,12 @@ void Authentication::register_authentication_handler(AuthHandler handler) {
 std::optional<AuthEntry> Authentication::get_auth(std::string_view name) const {
   const auto& operation = get_auth_handler().get_auth;
   return operation ? operation(name) : std::nullopt;
+}
+
+bool Authentication::has_privilege(std::string_view name, std::string_view privilege) const {
+  if (!registered_) return builtin_holds_ && builtin_holds_(name, privilege);
+  const auto account = get_auth(name);
+  return account && account->privileges.contains(privilege);
 }
 
 bool Authentication::set_player_password(std::string_view name, std::string_view password) const {
@@ -131,16 +152,18 @@ PrivilegeSet privileges_by_right(const Core& core, std::string_view name) {
 
 void load_auth(Core& core, AuthStore& store) {
   const BuiltinAccounts accounts{core, store};
-  core.builtin_auth_handler = {
-      .get_auth = std::bind_front(&BuiltinAccounts::get_auth, accounts),
-      .create_auth = std::bind_front(&BuiltinAccounts::create_auth, accounts),
-      .delete_auth = std::bind_front(&BuiltinAccounts::delete_auth, accounts),
-      .set_password = std::bind_front(&BuiltinAccounts::set_password, accounts),
-      .set_privileges = std::bind_front(&BuiltinAccounts::set_privileges, accounts),
-      .reload = std::bind_front(&BuiltinAccounts::reload, accounts),
-      .record_login = std::bind_front(&BuiltinAccounts::record_login, accounts),
-      .iterate = std::bind_front(&BuiltinAccounts::iterate, accounts),
-  };
+  core.set_builtin_auth_handler(
+      {
+          .get_auth = std::bind_front(&BuiltinAccounts::get_auth, accounts),
+          .create_auth = std::bind_front(&BuiltinAccounts::create_auth, accounts),
+          .delete_auth = std::bind_front(&BuiltinAccounts::delete_auth, accounts),
+          .set_password = std::bind_front(&BuiltinAccounts::set_password, accounts),
+          .set_privileges = std::bind_front(&BuiltinAccounts::set_privileges, accounts),
+          .reload = std::bind_front(&BuiltinAccounts::reload, accounts),
+          .record_login = std::bind_front(&BuiltinAccounts::record_login, accounts),
+          .iterate = std::bind_front(&BuiltinAccounts::iterate, accounts),
+      },
+      std::bind_front(&BuiltinAccounts::holds, accounts));
 
   core.register_on_joinplayer([&core](WorldObject player) {
     if (const auto& record_login = core.get_auth_handler().record_login) record_login(player->get_player_name());

@@ -28,14 +28,19 @@ struct AuthHandler {
   Name mod_origin{};
 };
 
+/// Whether an account holds one privilege.
+using PrivilegeQuery = Callback<bool(std::string_view name, std::string_view privilege)>;
+
 /// The active authentication handler: the built-in one, until one mod brings its own.
 class Authentication {
  public:
   explicit Authentication(const ModContext& mods) : registrant_(mods) {}
 
-  AuthHandler builtin_auth_handler;
+  const AuthHandler& builtin_auth_handler = builtin_;
   const std::optional<AuthHandler>& registered_auth_handler = registered_;
 
+  /// `holds` answers as the handler's `get_auth` would, without building the account.
+  void set_builtin_auth_handler(AuthHandler handler, PrivilegeQuery holds);
   void register_authentication_handler(AuthHandler handler);
   const AuthHandler& get_auth_handler() const { return registered_ ? *registered_ : builtin_auth_handler; }
 
@@ -47,9 +52,14 @@ class Authentication {
   bool auth_reload() const;
 
   bool player_exists(std::string_view name) const { return get_auth(name).has_value(); }
+  /// Whether `get_auth` would give the privilege; a handler that a mod registered is asked just that.
+  bool has_privilege(std::string_view name, std::string_view privilege) const;
 
  private:
   const ModContext& registrant_;
+  AuthHandler builtin_;
+  // Privileges are checked on every action, so the built-in handler answers them in place.
+  PrivilegeQuery builtin_holds_;
   std::optional<AuthHandler> registered_;
 };
 

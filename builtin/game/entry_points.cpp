@@ -38,6 +38,9 @@ class EntryPoints final : public GameEntryPoints {
   }
 
   std::optional<AuthEntry> get_auth(std::string_view name) override { return core_.get_auth(name); }
+  bool has_privilege(std::string_view name, std::string_view privilege) override {
+    return core_.has_privilege(name, privilege);
+  }
 
   void create_auth(std::string_view name, std::string_view password_hash) override {
     const AuthHandler& handler = core_.get_auth_handler();

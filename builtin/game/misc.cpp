@@ -8,10 +8,11 @@ namespace keldra {
 using builtin_texts::S;
 
 PrivilegeCheck check_player_privs(const Core& core, std::string_view name, const PrivilegeSet& required) {
-  const PrivilegeSet held = core.server.get_player_privs(name);
+  // A mod's handler is asked once for the account; the built-in one answers each privilege in place.
+  const auto held = core.registered_auth_handler ? std::optional(core.server.get_player_privs(name)) : std::nullopt;
   PrivilegeCheck check;
   for (const std::string& priv : required) {
-    if (!held.contains(priv)) check.missing.push_back(priv);
+    if (!(held ? held->contains(priv) : core.has_privilege(name, priv))) check.missing.push_back(priv);
   }
   return check;
 }

@@ -27,16 +27,19 @@ MainSettings::MainSettings(std::filesystem::path file, SettingValues overrides, 
 void MainSettings::set_defaults(SettingValues defaults) {
   const std::scoped_lock lock(mutex_);
   defaults_ = std::move(defaults);
+  changed();
 }
 
 void MainSettings::set_world_layer(SettingValues values) {
   const std::scoped_lock lock(mutex_);
   world_ = std::move(values);
+  changed();
 }
 
 void MainSettings::set_overrides(SettingValues overrides) {
   const std::scoped_lock lock(mutex_);
   overrides_ = std::move(overrides);
+  changed();
 }
 
 std::optional<std::string> MainSettings::get_lasting(std::string_view key) const {
@@ -61,13 +64,16 @@ void MainSettings::set(std::string_view key, std::string_view value) {
   file_.set(key, value);
   erase_from(world_, key);
   erase_from(overrides_, key);
+  changed();
 }
 
 bool MainSettings::remove(std::string_view key) {
   const std::scoped_lock lock(mutex_);
   const bool was_overridden = erase_from(overrides_, key);
   const bool was_in_world = erase_from(world_, key);
-  return file_.remove(key) || was_overridden || was_in_world;
+  const bool was_in_file = file_.remove(key);
+  changed();
+  return was_in_file || was_overridden || was_in_world;
 }
 
 Strings MainSettings::get_names() const {

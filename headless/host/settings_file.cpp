@@ -74,12 +74,14 @@ void SettingsFile::set(std::string_view key, std::string_view value) {
     if (line.key == key) line.text = concat(key, " = ", written_form(value));
   }
   changed_ = true;
+  changed();
 }
 
 bool SettingsFile::remove(std::string_view key) {
   if (!erase_from(values_, key)) return false;
   std::erase_if(lines_, [key](const Line& line) { return line.key == key; });
   changed_ = true;
+  changed();
   return true;
 }
 

@@ -7,6 +7,14 @@ constexpr std::size_t max_changes = 100'000;
 
 }  // namespace
 
+bool Rollback::is_enabled() const {
+  if (const std::uint64_t changes = host_.settings.changes(); changes != settings_seen_) {
+    enabled_ = host_.settings.get_bool("enable_rollback_recording", false);
+    settings_seen_ = changes;
+  }
+  return enabled_;
+}
+
 void Rollback::set_actor(std::string actor) { actor_ = !actor.empty() && is_enabled() ? std::move(actor) : ""; }
 
 void Rollback::record(Point pos, Node oldnode, const NodeMetadata* old_meta, Node newnode) {

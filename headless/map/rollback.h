@@ -28,7 +28,7 @@ class Rollback : Pinned {
     NodeMetadataTable old_meta;
   };
 
-  bool is_enabled() const { return host_.settings.get_bool("enable_rollback_recording", false); }
+  bool is_enabled() const;
   bool is_within(const RollbackAction& action, double seconds) const;
   bool undo(Map& map, const Change& change);
 
@@ -36,6 +36,9 @@ class Rollback : Pinned {
   BlockLoader& loader_;
   std::string actor_;
   std::deque<Change> changes_;
+  // The setting is asked for at every action, and read again only after the settings change.
+  mutable std::uint64_t settings_seen_ = ~std::uint64_t{0};
+  mutable bool enabled_ = false;
 };
 
 }  // namespace keldra::headless

@@ -37,8 +37,13 @@ bool is_password(std::string_view password, const std::string& hash) {
 }
 
 std::optional<AuthEntry> Accounts::read(std::string_view name) const {
-  if (const AuthEntry* entry = find_in(entries_, name)) return *entry;
-  return stand_in_ && stand_in_->name == name ? stand_in_ : std::nullopt;
+  const AuthEntry* entry = find(name);
+  return entry ? std::optional(*entry) : std::nullopt;
+}
+
+const AuthEntry* Accounts::find(std::string_view name) const {
+  if (const AuthEntry* entry = find_in(entries_, name)) return entry;
+  return stand_in_ && stand_in_->name == name ? &*stand_in_ : nullptr;
 }
 
 AuthEntry Accounts::create(const AuthEntry& entry) {

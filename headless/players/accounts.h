@@ -18,6 +18,7 @@ class Accounts final : public AuthStore {
   void set_stand_in(std::optional<AuthEntry> entry) { stand_in_ = std::move(entry); }
 
   std::optional<AuthEntry> read(std::string_view name) const override;
+  const AuthEntry* find(std::string_view name) const override;
   AuthEntry create(const AuthEntry& entry) override;
   void save(const AuthEntry& entry) override;
   bool delete_(std::string_view name) override;

@@ -122,7 +122,7 @@ PrivilegeSet Players::privileges_of(std::string_view name) const {
 }
 
 bool Players::check_privilege(std::string_view name, std::string_view privilege) const {
-  if (privileges_of(name).contains(privilege)) return true;
+  if (game_->has_privilege(name, privilege)) return true;
   parts_.observer.on_refusal(name, concat("You lack the privilege \"", privilege, "\"."));
   return false;
 }

@@ -69,6 +69,31 @@ TEST(Accounts, RightsFollowTheLatestRegistrationOfAPrivilege) {
               testing::ElementsAre("loud", "quiet"));
 }
 
+TEST(Accounts, AModsHandlerAnswersEveryPrivilegeCheck) {
+  SmallServer game({.test_mod = [](Core& core) {
+    AuthHandler handler = core.builtin_auth_handler;
+    handler.get_auth = [&core](std::string_view name) {
+      auto entry = core.builtin_auth_handler.get_auth(name);
+      if (entry && name == "ann") {
+        entry->privileges.erase("interact");
+        entry->privileges.emplace("fly");
+      }
+      return entry;
+    };
+    core.register_authentication_handler(std::move(handler));
+  }});
+  game.play(R"(
+    join ann
+    dig 0,0,0
+    [ann] refused: You lack the privilege "interact".
+    /privs
+    [ann] Privileges of ann: fly, shout
+  )");
+  EXPECT_THAT(check_player_privs(game.core(), "ann", {"fly", "interact", "shout"}).missing,
+              testing::ElementsAre("interact"));
+  EXPECT_TRUE(game.core().has_privilege("admin", "interact"));
+}
+
 TEST(Accounts, APrivilegesOwnHookComesBeforeTheGeneralOnes) {
   Strings calls;
   SmallServer game({.test_mod = [&](Core& core) {

@@ -206,5 +206,21 @@ TEST(Rollback, UndoesOnePlayersRecentChanges) {
   EXPECT_FALSE(server.rollback_revert_actions_by("player:ann", INFINITY).success);
 }
 
+TEST(Rollback, RecordsOnlyWhileTheSettingSaysSo) {
+  Scenario game(bare_server());
+  game.play("join ann\n set 0,0,0 2,0,0 test:stone\n dig 0,0,0");
+  Settings& settings = game.core().settings;
+  const Server& server = game.core().server;
+  EXPECT_FALSE(server.rollback_get_node_actions({}, 1, INFINITY, 5));
+  settings.set_bool("enable_rollback_recording", true);
+  game.run("dig 1,0,0");
+  settings.set_bool("enable_rollback_recording", false);
+  game.run("dig 2,0,0");
+  settings.set_bool("enable_rollback_recording", true);
+  const auto actions = server.rollback_get_node_actions({}, 2, INFINITY, 5).value();
+  ASSERT_EQ(actions.size(), 1);
+  EXPECT_EQ(actions[0].pos, (Vector{1, 0, 0}));
+}
+
 }  // namespace
 }  // namespace keldra
