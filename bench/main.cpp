@@ -32,8 +32,8 @@ std::optional<double> ratio(std::string_view slower, std::string_view faster) {
 }
 
 Goal at_most(std::string work, std::string slower, std::string faster, double most) {
-  return {std::move(work), [slower, faster] { return ratio(slower, faster); }, concat("at most ", most, "x"),
-          [most](double figure) { return figure <= most; }};
+  return {std::move(work), [slower = std::move(slower), faster = std::move(faster)] { return ratio(slower, faster); },
+          concat("at most ", most, "x"), [most](double figure) { return figure <= most; }};
 }
 
 std::optional<double> per_cell(std::string_view explosion) {

@@ -21,7 +21,8 @@ struct Layout {
 
   Vector at(int number, int count) const {
     const int side = static_cast<int>(std::ceil(std::sqrt(count)));
-    return {x + spacing * (number % side), 0, z + spacing * (number / side)};
+    const int row = number / side;
+    return {x + spacing * (number % side), 0, z + spacing * row};
   }
 };
 

@@ -8,6 +8,7 @@
 #include <deque>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -325,7 +326,9 @@ class Soak {
 }  // namespace
 }  // namespace keldra
 
-int main(int argc, char** argv) {
+namespace {
+
+std::optional<keldra::SoakOptions> read_options(int argc, char** argv) {
   keldra::SoakOptions options;
   for (int index = 1; index < argc; ++index) {
     const std::string_view argument = argv[index];
@@ -339,9 +342,24 @@ int main(int argc, char** argv) {
     } else if (argument == "--verbose") {
       options.verbose = true;
     } else {
+      return std::nullopt;
+    }
+  }
+  return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const auto options = read_options(argc, argv);
+    if (!options) {
       std::fprintf(stderr, "usage: keldra_soak [--seed N] [--seconds S] [--conserve] [--verbose]\n");
       return 2;
     }
+    return keldra::Soak(*options).run_for_a_while() ? 0 : 1;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "keldra_soak: %s\n", error.what());
+    return 2;
   }
-  return keldra::Soak(options).run_for_a_while() ? 0 : 1;
 }

@@ -54,8 +54,8 @@ void ActiveObject::place(Vector pos) {
   table_.note_move(*this);
   on_moved();
   // By index: loading blocks on the way runs callbacks, which may change the links.
-  for (std::size_t child = 0; child < children_.size(); ++child)
-    children_[child]->place(pos_);  // NOLINT(modernize-loop-convert)
+  // NOLINTNEXTLINE(modernize-loop-convert)
+  for (std::size_t child = 0; child < children_.size(); ++child) children_[child]->place(pos_);
 }
 
 void ActiveObject::add_velocity(Vector push) {

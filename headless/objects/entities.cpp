@@ -17,6 +17,8 @@ std::vector<EntityRecord> read_records(std::string_view bytes) {
 
 template <class Visit>
 void Entities::for_each(Visit visit) {
+  // By index, and only those there at the start: a step may add entities.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t index = 0, count = entities_.size(); index < count; ++index) {
     if (entities_[index]->handle()) visit(*entities_[index]);
   }
