@@ -1,6 +1,7 @@
 #include "headless/objects/motion.h"
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 namespace keldra::headless {
 namespace {
@@ -25,10 +26,16 @@ bool overlap(const Area& a, const Area& b, int axis) {
   return a.minp[axis] < b.maxp[axis] - touch && a.maxp[axis] > b.minp[axis] + touch;
 }
 
-/// Whether two sets of numbers are the same to the bit, which also tells 0 from -0.
-template <class T>
-bool same_bits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
+// Whether numbers are the same to the bit, which also tells 0 from -0.
+bool same_bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+bool same_bits(const Vector& a, const Vector& b) {
+  return same_bits(a.x, b.x) && same_bits(a.y, b.y) && same_bits(a.z, b.z);
+}
+
+bool same_bits(const Box& a, const Box& b) {
+  return same_bits(a.x1, b.x1) && same_bits(a.y1, b.y1) && same_bits(a.z1, b.z1) && same_bits(a.x2, b.x2) &&
+         same_bits(a.y2, b.y2) && same_bits(a.z2, b.z2);
 }
 
 Cuboid joined(const Cuboid& a, const Cuboid& b) {
