@@ -101,7 +101,7 @@ ItemStack Beds::place(Halves<Name> names, ItemStack& stack, WorldObject placer, 
 }
 
 bool Beds::may_place_at(Vector where, std::string_view player_name) {
-  if (core_.is_protected(where, player_name) && !check_player_privs(core_, player_name, {"protection_bypass"})) {
+  if (core_.is_protected(where, player_name) && !core_.has_privilege(player_name, "protection_bypass")) {
     record_protection_violation(core_, where, player_name);
     return false;
   }

@@ -82,7 +82,7 @@ NodeDef Bones::bones_node() {
 bool Bones::is_owner(Vector pos, WorldObject player) const {
   const std::string& owner = core_.map.get_meta(pos).get_string("owner");
   const std::string& name = player->get_player_name();
-  return owner.empty() || owner == name || check_player_privs(core_, name, {"protection_bypass"});
+  return owner.empty() || owner == name || core_.has_privilege(name, "protection_bypass");
 }
 
 void Bones::quick_collect(Vector pos, WorldObject player) {

@@ -36,7 +36,7 @@ void add_missing(Inventory& inventory, const ItemList& drops) {
 Creative::Creative(Core& core, sfinv::Sfinv& sfinv) : CreativeInventory(core, sfinv) {
   register_privilege();
   core.is_creative_enabled.replace([&core](const auto& previous, std::string_view name) {
-    return (!name.empty() && check_player_privs(core, name, {"creative"})) || previous(name);
+    return (!name.empty() && core.has_privilege(name, "creative")) || previous(name);
   });
 
   if (core.is_creative_enabled("")) core.override_item("", {.range = 10, .tool_capabilities = creative_hand()});

@@ -87,9 +87,10 @@ void Xpanes::update_neighbours(Vector pos) {
 
 void Xpanes::update_pane(Vector pos) {
   const Node node = core_.map.get_node(pos);
+  if (!is_pane(node.name)) return;
   const Forms forms = forms_.get(node.name);
   const NodeDef* connected = core_.registered_nodes[forms.connected];
-  if (!connected || !is_pane(node.name)) return;
+  if (!connected) return;
 
   // A flat pane is turned a quarter from the side that it runs to.
   Node target{.name = forms.flat, .param2 = node.param2};

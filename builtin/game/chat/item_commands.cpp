@@ -87,7 +87,7 @@ CommandResult pulverize(Core& core, std::string_view caller, std::string_view /*
 CommandResult clearinv(Core& core, std::string_view caller, std::string_view param) {
   const std::string_view target = param.empty() ? caller : param;
   if (target != caller) {
-    if (!check_player_privs(core, caller, {"server"})) {
+    if (!core.has_privilege(caller, "server")) {
       return refuse("You don't have permission to clear another player's inventory (missing privilege: @1).", "server");
     }
     core.server.chat_send_player(target, S("@1 cleared your inventory.", caller));

@@ -56,7 +56,7 @@ CommandResult bring(Core& core, std::string_view caller, std::string_view name, 
   }
   if (!pos && !is_one_word(destination)) return CommandResult::invalid_usage();
 
-  if (!check_player_privs(core, caller, {"bring"})) {
+  if (!core.has_privilege(caller, "bring")) {
     return refuse("You don't have permission to teleport other players (missing privilege: @1).", "bring");
   }
   return pos ? teleport_to_pos(core, name, *pos) : teleport_to_player(core, name, destination);

@@ -67,7 +67,7 @@ CommandResult time_of_day(Core& core, std::string_view caller, std::string_view 
     const int minute = minute_of_day(core.server.get_timeofday());
     return answer("Current time is @1:@2.", minute / 60, fmt::format("{:02}", minute % 60));
   }
-  if (!check_player_privs(core, caller, {"settime"})) {
+  if (!core.has_privilege(caller, "settime")) {
     return refuse("You don't have permission to run this command (missing privilege: @1).", "settime");
   }
   const auto clock = read_clock(param);

@@ -37,7 +37,7 @@ bool can_interact_with_node(Core& core, WorldObject player, Vector pos) {
   if (!player->is_player()) return false;
   const std::string& owner = core.map.get_meta(pos).get_string("owner");
   if (owner.empty() || owner == player->get_player_name()) return true;
-  if (check_player_privs(core, player, {"protection_bypass"})) return true;
+  if (core.has_privilege(player->get_player_name(), "protection_bypass")) return true;
 
   const ItemStack wielded = player->get_wielded_item();
   return core.get_item_group(wielded.get_name(), "key") == 1 && key_fits(core, wielded, pos);
