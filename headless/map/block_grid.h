@@ -55,7 +55,7 @@ class BlockGrid : Pinned {
     Block* block = nullptr;
   };
 
-  static int recent_index(Point block) { return (block.x & 7) | (block.y & 7) << 3 | (block.z & 7) << 6; }
+  static int recent_index(Point block) { return (block.x & 15) | (block.y & 15) << 4 | (block.z & 15) << 8; }
   Block* look_up(Point block) const;
 
   const Name air_ = "air";
@@ -63,7 +63,7 @@ class BlockGrid : Pinned {
   const Block unloaded_{{ignore_}};
   const Cuboid world_;
   Blocks blocks_;
-  mutable std::array<Recent, 512> recent_{};
+  mutable std::array<Recent, 4096> recent_{};
   std::uint64_t loads_ = 0;
 };
 
