@@ -15,12 +15,15 @@ constexpr int NISVAL = 39;
 constexpr int DASVAL = 175;
 constexpr double dawn_start = 0.1875;
 constexpr double dawn_end = 0.2396;
+/// Its own constant: the difference of the two rounded fractions above is not quite it.
+constexpr double dawn_length = 0.0521;
 constexpr int blue_tint = 16;
 
 int overcast_grey(double timeofday) {
   const double from_midnight = timeofday >= 0.5 ? 1 - timeofday : timeofday;
-  const double daylight = std::clamp((from_midnight - dawn_start) / (dawn_end - dawn_start), 0.0, 1.0);
-  return NISVAL + clamp_to(daylight * (DASVAL - NISVAL));
+  if (from_midnight <= dawn_start) return NISVAL;
+  if (from_midnight >= dawn_end) return DASVAL;
+  return NISVAL + clamp_to(std::floor((from_midnight - dawn_start) / dawn_length * (DASVAL - NISVAL)));
 }
 
 }  // namespace

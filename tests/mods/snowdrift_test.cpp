@@ -18,7 +18,9 @@ TEST(Snowdrift, TheClimateDecidesWhatFalls) {
   };
   for (const auto& [climate, falls] : cases) EXPECT_EQ(precipitation_in(climate), falls) << climate.heat;
 
-  for (const auto& [time, grey] : {std::pair{0.1, 39}, {0.2, 71}, {0.5, 175}, {0.8, 71}}) {
+  // 0.226575 lies 102 / 136 of the way through the dawn.
+  for (const auto& [time, grey] :
+       {std::pair{0.1, 39}, {0.2, 71}, {0.226575, 141}, {0.2396, 175}, {0.5, 175}, {0.8, 71}}) {
     EXPECT_EQ(*snowdrift::overcast_sky(time).base_color, (Color{.r = grey, .g = grey, .b = grey + 16})) << time;
   }
 }
