@@ -1,7 +1,8 @@
 #pragma once
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -23,7 +24,11 @@ class Log : public Interface {
 
   template <class... Args>
   void operator()(LogLevel level, fmt::format_string<Args...> format, Args&&... args) {
-    if (wants(level)) write(level, fmt::format(format, std::forward<Args>(args)...));
+    if (!wants(level)) return;
+    // A line of the usual length is formatted without taking memory.
+    fmt::memory_buffer line;
+    fmt::format_to(std::back_inserter(line), format, std::forward<Args>(args)...);
+    write(level, {line.data(), line.size()});
   }
   template <class... Args>
   void error(fmt::format_string<Args...> format, Args&&... args) {
