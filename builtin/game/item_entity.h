@@ -25,15 +25,28 @@ class DroppedItem : public Entity {
 
   DroppedItem(Core& core, const Rules& rules) : core_(core), rules_(rules) {}
 
-  /// Empty once the item is gone.
-  std::string itemstring;
+  // What every step reads comes first, so that it shares few cache lines.
   /// Seconds since it was dropped or last merged.
   double age = 0;
-  std::optional<std::string> dropped_by;
   /// Whether it was sliding when it last touched something.
   bool moving_state = true;
   /// Whether it falls and collides.
   bool physical_state = true;
+
+ protected:
+  Core& core_;
+
+ private:
+  Rules rules_;
+  /// Half the edge of the collision box.
+  double size_ = 0.3;
+  /// The server time of its last step.
+  double stepped_at_ = -1;
+
+ public:
+  /// Empty once the item is gone.
+  std::string itemstring;
+  std::optional<std::string> dropped_by;
 
   /// Carries and shows `stack`.
   virtual void set_item(const ItemStack& stack);
@@ -46,9 +59,6 @@ class DroppedItem : public Entity {
   void on_activate(std::string_view staticdata, double dtime_s) override;
   void on_step(double dtime, const MoveResult* moveresult) override;
   void on_punch(const Punch& punch) override;
-
- protected:
-  Core& core_;
 
  private:
   /// The way out of a solid node.
@@ -66,12 +76,7 @@ class DroppedItem : public Entity {
   bool slide(double dtime, const MoveResult& moveresult);
   void merge_with_neighbours(Vector pos, double dtime);
 
-  Rules rules_;
-  /// Half the edge of the collision box.
-  double size_ = 0.3;
   std::optional<Push> force_out_;
-  /// The server time of its last step.
-  double stepped_at_ = -1;
 };
 
 /// Nobody when the entity could not be added.

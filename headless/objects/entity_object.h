@@ -60,14 +60,15 @@ class EntityObject final : public ActiveObject {
   }
   void on_child_detached(WorldObject child) override;
 
+  // What every step reads comes first, so that it shares few cache lines.
   const GameLink& game_;
   Name name_;
   Name mod_;
   std::unique_ptr<Entity> entity_;
   Vector acceleration_{};
+  HeldStill still_;
   Vector rotation_;
   std::string staticdata_;
-  HeldStill still_;
 };
 
 }  // namespace keldra::headless
