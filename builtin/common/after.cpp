@@ -14,6 +14,7 @@ void Timers::JobHandle::cancel() const {
 }
 
 Timers::JobHandle Timers::after(double delay, std::function<void()> function) {
+  // A job due at NaN would never be waited for, and would run whenever another job fell due.
   if (std::isnan(delay) || !function) fail("Invalid keldra.after invocation");
   jobs_.push_back(std::make_shared<Job>(Job{std::move(function), now_ + delay, mods_.get_last_run_mod()}));
   next_due_ = std::min(next_due_, jobs_.back()->expire);

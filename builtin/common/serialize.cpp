@@ -101,6 +101,7 @@ class Writer {
 
 std::string serialize(const Value& value) {
   std::string text = Writer().write_document(value);
+  // `deserialize` refuses a longer text, so nothing is written that could not be read back.
   if (text.size() > max_serialized_size) fail("The value is too large to be serialized");
   return text;
 }

@@ -11,6 +11,7 @@ std::vector<double> samples(double min, double max, double interval) {
   constexpr double shortfall = 1e-4;
   const double span = max - min;
   const double step = span > 0 ? span / std::ceil(span / interval) - shortfall : 1;
+  // An interval of 0, below it or NaN would sample for ever or not at all, and leave the area open.
   if (!std::isfinite(step) || step <= 0) fail("Invalid area or interval given to core.is_area_protected");
 
   std::vector<double> coordinates;

@@ -11,6 +11,7 @@ constexpr const char* cancel_id = "world_delete_cancel";
 
 void delete_world(Menu& menu, int index) {
   if (!menu.menudata.worldlist.get_raw_element(index)) return;
+  // A world that could not be deleted says why on the error screen, rather than staying without a word.
   if (auto problem = menu.core.content.delete_world(index)) menu.core.gamedata.errormessage = std::move(problem);
   menu.menudata.worldlist.refresh();
 }

@@ -24,10 +24,12 @@ std::string rename_form(const MenuCore& core, const Package& modpack) {
 
 /// What went wrong, if anything.
 std::optional<std::string> rename_folder(const MenuCore& core, const Package& modpack, std::string_view name) {
+  // Only a plain name: "", ".", ".." or a separator would move the modpack out of its folder or onto another.
   if (!is_plain_file_name(name)) return core.fgettext_ne("\"$1\" is not a valid name for a modpack", name);
 
   const std::filesystem::path target = modpack.parent_dir() / name;
   std::error_code error;
+  // A name already taken is refused, so the rename never replaces another package's folder.
   if (target != modpack.path && path_exists(target)) {
     error = std::make_error_code(std::errc::file_exists);
   } else {
@@ -38,6 +40,7 @@ std::optional<std::string> rename_folder(const MenuCore& core, const Package& mo
 }
 
 void rename_modpack(Menu& menu, const Package& modpack, std::string_view name) {
+  // Reported on the error screen, and the selection stays with the modpack that kept its name.
   if (auto problem = rename_folder(menu.core, modpack, name)) {
     menu.core.gamedata.errormessage = std::move(problem);
     return;

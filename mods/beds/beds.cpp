@@ -131,6 +131,7 @@ bool Beds::rotate(Halves<Name> names, Vector foot, Node node, WorldObject user, 
   const Vector new_head = foot + direction_of(new_param2);
   if (!stays_level || !has_room_at(new_head) || refuse_if_protected(core_, new_head, name)) return false;
 
+  // A turn is no removal: the air over the old head must not take the foot end and the respawn positions along.
   without_pairing([&] {
     core_.map.set_node(old_head, {CONTENT_AIR});
     core_.map.set_node(foot, {.name = node.name, .param2 = new_param2});

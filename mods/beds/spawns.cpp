@@ -21,6 +21,7 @@ void read_lines(std::string_view text, PlayerPositions& spawn) {
   while (const auto pos = take_position(text)) {
     const std::string_view rest = text.substr(0, text.find('\n'));
     text.remove_prefix(rest.size());
+    // A position without a name after it belongs to nobody.
     if (rest.size() > 1) spawn[std::string(rest.substr(1))] = *pos;
   }
 }
@@ -58,6 +59,7 @@ void Spawns::read_spawns() {
       converting_ = true;
       return save_spawns();
     }
+    // Set aside unread: an older file that holds no table must not empty the current one.
     retire_older_file();
   }
   read_lines(read_file(file_).value_or(""), spawn);

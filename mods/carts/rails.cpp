@@ -45,6 +45,7 @@ void Carts::register_rail(std::string_view name, NodeDef def_overwrite, std::opt
   if (!def.inventory_image.held() && !def.tiles->empty())
     def.inventory_image = def.wield_image = def.tiles->front().texture();
 
+  // Keyed by the name the node is known by, without a leading ":", or no cart would find the rail's parameters.
   if (params) railparams[Name(name.substr(name.starts_with(':') ? 1 : 0))] = std::move(*params);
   core_.register_node(name, std::move(def));
 }

@@ -22,6 +22,7 @@ bool try_to_light(Core& core, WorldObject user, const PointedThing& pointed) {
       !def->on_ignite && def->group("flammable") >= 1 && core.map.get_node(pointed.above).name == CONTENT_AIR;
 
   const std::string& name = user->get_player_name();
+  // The flame's own cell is asked too, so a strike at one's own wood never lights a protected neighbour's cell.
   if (core.is_protected(pointed.under, name) || (sets_flame && core.is_protected(pointed.above, name))) {
     core.server.chat_send_player(name, "This area is protected");
     return false;

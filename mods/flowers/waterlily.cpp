@@ -26,6 +26,7 @@ StackResult place_lily(Core& core, ItemStack& stack, WorldObject placer, const P
     core.server.chat_send_player(name, "Node is protected");
     record_protection_violation(core, pointed.above, name);
   } else if (gives_way(core, pointed.above)) {
+    // Only into what gives way, so a lily never replaces a door or anything else standing over the water.
     core.map.set_node(pointed.above,
                       {.name = def->waving == waves ? waving_lily : still_lily, .param2 = core.random.next(0, 3)});
     use_up_item(core, stack, placer);

@@ -37,6 +37,7 @@ int Blast::merge_charges() {
     // While TNT is switched off, its block is an unknown node like any other.
     const bool is_charge = (node.name == resting_tnt && traits_.contains(resting_tnt)) || node.name == burning_tnt ||
                            node.name == boom_node;
+    // Protected TNT stays whole: a stranger's blast neither merges nor sets it off. The centre is the blast's own.
     if (!is_charge || (offset != Vector::zero() && is_spared(centre_ + offset))) return;
     node = {CONTENT_AIR};
     ++charges;

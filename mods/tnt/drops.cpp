@@ -22,6 +22,7 @@ bool Drops::is_lost(Name item) const {
 void Drops::add(const ItemList& items) {
   for (const ItemStack& item : items) {
     if (item.is_empty() || is_lost(item.get_name())) continue;
+    // Only items that stack share one, so two keys with different secrets come out as both, not the first twice.
     const auto same = std::ranges::find_if(stacks_, [&](const ItemStack& stack) { return stack.stacks_with(item); });
     if (same == stacks_.end()) {
       stacks_.push_back(item);

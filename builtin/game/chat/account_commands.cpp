@@ -8,6 +8,7 @@ namespace {
 
 CommandResult admin(Core& core, std::string_view /*caller*/, std::string_view /*param*/) {
   const std::string name = core.settings.get("name").value_or("");
+  // An empty name names nobody, so it counts as unset.
   if (name.empty()) return refuse("There's no administrator named in the config file.");
   return answer("The administrator of this server is @1.", name);
 }

@@ -16,6 +16,7 @@ std::variant<Area, CommandResult> parse_range_str(const Core& core, std::string_
   } else {
     area = string_to_area(text, position_of(core, caller));
   }
+  // A corner of NaN or an infinity ("here inf") bounds no area of the map.
   if (area && area->minp.is_finite() && area->maxp.is_finite()) return *area;
   return refuse("Incorrect area format. Expected: (x1,y1,z1) (x2,y2,z2)");
 }
@@ -67,6 +68,7 @@ CommandResult emergeblocks(Core& core, std::string_view caller, const Area& area
   const auto on_block = [&core, progress](Vector, EmergeAction, int calls_remaining) {
     count_emerged_block(core, *progress, calls_remaining);
   };
+  // An area that the engine refuses is never loaded, so no start is announced and no report is due.
   if (!core.map.emerge_area(area, on_block)) return load_failure();
   report_until_done(core, progress);
   return answer_with_area("Started emerge of area ranging from @1 to @2.", area);

@@ -24,6 +24,7 @@ class NumberReader {
   double seconds_or(double fallback) {
     constexpr std::string_view no_limit = "inf";
     const auto [word, rest] = cut_first_word(trim(text_));
+    // "inf", as the help offers, where digits alone would be read; a limit after it is still taken.
     if (word != no_limit) return whole_number_or(fallback);
     text_ = rest;
     return std::numeric_limits<double>::infinity();

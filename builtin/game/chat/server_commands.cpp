@@ -12,6 +12,7 @@ CommandResult write_setting(Core& core, const CommandLine& line, bool may_create
     return refuse("Failed. Cannot modify secure settings. Edit the settings file manually.");
   if (!may_create && !core.settings.get(key))
     return refuse("Failed. Use '/set -n <name> <value>' to create a new setting.");
+  // A name holding "=" or a line break would come back from the settings file as other settings.
   if (!is_valid_setting_key(key)) return invalid_set();
   core.settings.set(key, value);
   return may_create ? CommandResult::answer(concat(key, " = ", value)) : answer("@1 = @2", key, value);
@@ -19,6 +20,7 @@ CommandResult write_setting(Core& core, const CommandLine& line, bool may_create
 
 CommandResult set(Core& core, std::string_view /*caller*/, std::string_view param) {
   if (const auto line = cut_word_and_text(param)) {
+    // "-n" counts only as the first word, so a value that mentions it is stored whole.
     const auto created = line->word == "-n" ? cut_word_and_text(line->rest) : std::nullopt;
     return write_setting(core, created.value_or(*line), created.has_value());
   }
@@ -45,6 +47,7 @@ ShutdownRequest read_shutdown_request(std::string_view param) {
 
 CommandResult shutdown(Core& core, std::string_view caller, std::string_view param) {
   const ShutdownRequest request = read_shutdown_request(param);
+  // NaN or an infinity names no moment to shut down at.
   if (!std::isfinite(request.delay)) return CommandResult::invalid_usage();
   if (request.delay == 0) {
     core.log.action("{} shuts down server", caller);

@@ -7,6 +7,7 @@ constexpr double row_distance = 2;
 constexpr int container_height_per_world = 3;
 
 std::string world_row(const Menu& menu, const WorldSpec& world, int position) {
+  // Escaped in the field names too, so a name holding ";" or "]" cannot break the form or add to it.
   const std::string name = formspec_escape(world.name);
   const double top = (position - 0.8) * row_distance;
   return concat("style_type[label;font=mono;font_size=22]",                                    //

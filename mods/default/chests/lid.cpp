@@ -38,6 +38,7 @@ bool Chests::chest_lid_obstructed(Vector pos) const {
 void Chests::open_lid(Vector pos, Node node, WorldObject clicker, Name closed, const ChestTraits& traits) {
   if (!clicker->is_player()) return;
   const std::string& name = clicker->get_player_name();
+  // One chest at a time: the one opened before is closed, or its lid would stay up with nobody at it.
   if (const OpenChest* earlier = find_in(open_chests, name); earlier && earlier->pos != pos) chest_lid_close(name);
 
   play_lid_sound(pos, traits.sound_open);
@@ -54,7 +55,8 @@ void Chests::chest_lid_close(std::string_view player_name) {
 
   play_lid_sound(chest.pos, chest.sound);
   core_.after(lid_delay, [this, pos = chest.pos, closed = chest.swap] {
-    // Meanwhile the chest may have gone, or have been opened again.
+    // Meanwhile the chest may have gone, or have been opened again: a dug chest never comes back, and a lid
+    // opened again within the delay stays open.
     const Node node = core_.map.get_node(pos);
     if (node.name == opened(closed) && !is_in_use(pos))
       core_.map.swap_node(pos, {.name = closed, .param2 = node.param2});

@@ -74,6 +74,7 @@ Book::Book(const Metadata& meta) : owner(meta.get_string("owner")) {
   if (!has_pages) return;
   const int stored_pages = meta.get_int("page_max");
   page_max = stored_pages > 0 ? stored_pages : count_pages(text);
+  // Clamped, or turning back from a page that the book lacks (odd older data) would never reach its pages.
   page = std::clamp(meta.get_int("page"), 1, page_max);
 }
 

@@ -63,6 +63,7 @@ class OpenBooks {
       if (book.owner == name || book.is_blank()) save(stack, player, *title, *text);
     } else if (book.has_pages && (fields.contains("book_next") || fields.contains("book_prev"))) {
       turn_page(stack.get_meta(), book, fields.contains("book_next"));
+      // The slot is not recorded again: the book goes back where it was opened from, never over what is held now.
       show(Book(stack.get_meta()), player);
     }
   }

@@ -24,6 +24,7 @@ std::optional<LockInfo> cut_key(Core& core, Vector pos, WorldObject player, std:
                                 const LockTexts& texts) {
   NodeMetadata& meta = core.map.get_meta(pos);
   const std::string& name = player->get_player_name();
+  // The empty name would match the empty owner of a node placed by nobody; no key is cut for a nameless actor.
   if (name.empty() || meta.get_string("owner") != name) {
     record_protection_violation(core, pos, name);
     core.server.chat_send_player(name, texts.refusal);
