@@ -5,6 +5,7 @@
 #include "builtin/common/misc_helpers/dump.h"
 #include "runtime/random.h"
 #include "tests/common/tables.h"
+#include "tests/support/error_of.h"
 
 namespace keldra {
 namespace {
@@ -60,6 +61,15 @@ TEST(Serialize, RoundTripsAnyDepth) {
   root.append(nested_tables(arena, max_serialized_nesting));
   root.append(root.list().front());
   EXPECT_TRUE(survives(root));
+}
+
+TEST(Serialize, WritesNothingLongerThanDeserializeReads) {
+  const std::size_t quoting = serialize("").size();
+  const std::string longest = serialize(std::string(max_serialized_size - quoting, 'a'));
+  EXPECT_EQ(longest.size(), max_serialized_size);
+  EXPECT_EQ(deserialize(longest).value.text_or("").size(), max_serialized_size - quoting);
+  EXPECT_EQ(error_of([&] { serialize(std::string(max_serialized_size - quoting + 1, 'a')); }),
+            "The value is too large to be serialized");
 }
 
 TEST(Deserialize, ReadsOlderStoredText) {

@@ -20,6 +20,20 @@ TEST(Accounts, TheSinglePlayerAndTheAdministratorHaveRightsThatCannotBeRevoked) 
   )");
 }
 
+TEST(Accounts, TheAdministratorIsNamedOnlyByANameThatIsSet) {
+  const std::string nobody = "[singleplayer] There's no administrator named in the config file.";
+  const std::pair<std::optional<std::string>, std::string> cases[] = {
+      {std::nullopt, nobody},
+      {"", nobody},
+      {"ann", "[singleplayer] The administrator of this server is ann."},
+  };
+  for (const auto& [name, answer] : cases) {
+    ScenarioOptions options;
+    if (name) options.settings["name"] = *name;
+    EXPECT_THAT(SmallGame(std::move(options)).run("/admin"), testing::ElementsAre(answer)) << name.value_or("unset");
+  }
+}
+
 TEST(Accounts, GrantsAreCheckedToldAndKept) {
   SmallServer game;
   game.play(R"(

@@ -75,6 +75,18 @@ TEST(Protection, AnAreaIsSampledAtBothEndsAndBetween) {
   EXPECT_EQ(is_area_protected(game.core(), {{1, 0, 2}, {9, 5, 9}}, "ann"), (Vector{1, 5, 2}));
 }
 
+TEST(Protection, AnIntervalThatIsNoPositiveNumberIsRefused) {
+  SmallGame game;
+  bool asked = false;
+  game.core().is_protected.set([&] { return asked = true; });
+  for (const double interval : {0.0, -4.0, std::nan("")}) {
+    EXPECT_EQ(error_of([&] { is_area_protected(game.core(), {{}, {10, 0, 0}}, "ann", interval); }),
+              "Invalid area or interval given to core.is_area_protected")
+        << interval;
+  }
+  EXPECT_FALSE(asked);
+}
+
 TEST(Forceloading, KeepsABlockUntilTheLastRequestIsTakenBack) {
   SmallGame game;
   const Vector far{1000, 0, 0};

@@ -205,6 +205,7 @@ TEST(Beds, ReadTheSpawnFiles) {
   } cases[] = {
       {{{"beds_spawns", current + "oops\n4 5 6 bob\n"}}, {{"ann lee", {1, 2, 3}}}},
       {{{"beds_spawns", current + "4 5"}}, {{"ann lee", {1, 2, 3}}}},
+      {{{"beds_spawns", "4 5 6\n" + current + "7 8 9 \n1 1 1 bob\n"}}, {{"ann lee", {1, 2, 3}}, {"bob", {1, 1, 1}}}},
       {{{"beds_spawns", current}, {"beds_player_spawns", "garbage"}}, {{"ann lee", {1, 2, 3}}}},
       {{{"beds_spawns", current}, {"beds_player_spawns", "return {bob = {x=4, y=5, z=6}, cy = {x=1}, dan = 7}"}},
        {{"bob", {4, 5, 6}}}},

@@ -100,6 +100,29 @@ TEST(Boats, ARiderWhoChangesVehiclesStaysMarkedAsAttached) {
   }
 }
 
+TEST(Boats, SeatOnlyARiderWhoIsStillAboard) {
+  Scenario game;
+  game.play(boat_on_a_canal);
+  game.play(R"(
+    set 5,0,0 carts:rail
+    hold carts:cart
+    place 5,0,0
+    place @boats:boat
+    place @boats:boat
+    place @carts:cart
+    step 0.3
+    player attached
+    = "carts:cart"
+    player animation
+    = {"frames": [0, 79], "speed": 30}
+    place @carts:cart
+    place @boats:boat
+    step 0.3
+    player animation
+    = {"frames": [81, 160], "speed": 30}
+  )");
+}
+
 TEST(Boats, ReadDamagedStaticDataAsNoSpeed) {
   Scenario game;
   for (const char* data : {"", "nan", "inf", "fast"}) {

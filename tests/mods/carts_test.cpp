@@ -1,3 +1,5 @@
+#include "mods/carts/carts.h"
+
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
@@ -67,6 +69,22 @@ TEST(Carts, TakeTheSwitchThatTheDriverChooses) {
     game.run("step 10");
     EXPECT_EQ(math::sign(game.ask_number("objects 1 pos 3")), side) << key;
   }
+}
+
+TEST(Carts, FindTheParametersOfARailRegisteredIntoAnotherNamespace) {
+  Scenario game({.test_mod = [](Core& core) {
+    carts::Carts& carts = *core.globals.find<carts::Carts>("carts");
+    NodeDef def{.description = "Lift Rail", .tiles = {"lift_rail.png"}, .groups = carts.get_rail_groups()};
+    carts.register_rail(":lifts:rail", std::move(def), carts::RailParams{.acceleration = 5});
+  }});
+  game.run("set 0,0,0 60,0,0 lifts:rail");
+  game.play(board_at_origin);
+  game.play(R"(
+    punch @carts:cart
+    step 5
+    objects 1 velocity
+    = [7,0,0]
+  )");
 }
 
 TEST(Carts, CarryDroppedItemsAndArePickedUpBySneaking) {

@@ -152,6 +152,19 @@ TEST(LockedChest, PlacedByNobodyHasNoOwner) {
   )");
 }
 
+TEST(LockedChest, WithoutAnOwnerCutsNoKeyForANamelessActor) {
+  DefaultGame game;
+  game.run("set 0,0,0 default:chest_locked");
+  const WorldObject item = game.core().objects.add_item({0, 1, 0}, "default:dirt");
+  for (const WorldObject& actor : {WorldObject(), item}) {
+    EXPECT_FALSE(game.def_at(chest).on_skeleton_key_use(chest, actor, "0123456789abcdef"));
+  }
+  game.play(R"(
+    node 0,0,0 meta key_lock_secret
+    = null
+  )");
+}
+
 TEST(Chest, UpgradeOverwritesAndLosesNothing) {
   DefaultGame game;
   game.play("set 0,0,0 default:chest\nmeta 0,0,0 formspec size[8,9]");
