@@ -78,6 +78,7 @@ bool PlayerApi::is_attached(std::string_view player_name) const {
 }
 
 void PlayerApi::attach(WorldObject player, const Attachment& attachment) {
+  // The vehicle left behind lets go first, so that its release cannot clear the mark set for this one.
   player->set_detach();
   player->set_attach(attachment);
   player_attached[player->get_player_name()] = true;
