@@ -53,7 +53,7 @@ void Boat::board(WorldObject player) {
   driver = player;
   player->set_look_horizontal(object->get_yaw());
   core_.after(0.2, [&players = players_, player, boat = object] {
-    // Not for a rider who got off meanwhile, who would be left sitting on foot.
+    // Not for a rider who got off meanwhile, who would be shown sitting on whatever holds them next.
     if (player->get_attach() == boat) players.set_animation(player, "sit", animation_speed);
   });
 }
