@@ -97,14 +97,12 @@ TEST(Plants, APapyrusColumnRunsItsDigCallbacksFromTheTopDown) {
   )");
   game.take_log();
   game.play("dig 0,0,0");
-  Strings actions;
-  std::ranges::copy_if(game.take_log(), std::back_inserter(actions),
-                       [](const std::string& line) { return line.starts_with("ACTION: "); });
-  EXPECT_THAT(actions, ElementsAre("ACTION: singleplayer digs default:papyrus at (0,0,0)",
-                                   "ACTION: singleplayer digs default:papyrus at (0,1,0)",
-                                   "ACTION: singleplayer digs default:papyrus at (0,2,0)",
-                                   "ACTION: singleplayer tried to dig default:papyrus at protected position (0,3,0)",
-                                   "ACTION: dug (0,2,0)", "ACTION: dug (0,1,0)", "ACTION: dug (0,0,0)"));
+  EXPECT_THAT(game.take_actions(),
+              ElementsAre("ACTION: singleplayer digs default:papyrus at (0,0,0)",
+                          "ACTION: singleplayer digs default:papyrus at (0,1,0)",
+                          "ACTION: singleplayer digs default:papyrus at (0,2,0)",
+                          "ACTION: singleplayer tried to dig default:papyrus at protected position (0,3,0)",
+                          "ACTION: dug (0,2,0)", "ACTION: dug (0,1,0)", "ACTION: dug (0,0,0)"));
 }
 
 TEST(Plants, GrassIsPlacedInAnyStageAndDugAsTheFirst) {
