@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "builtin/common/after.h"
 #include "builtin/common/chatcommands.h"
@@ -31,6 +32,7 @@ namespace keldra {
 
 class Profiler;
 class Statbars;
+struct DugNode;
 
 /// The game environment: the framework's own state, put together from small classes, and the
 /// engine's families as members. Constructing it runs the server's start-up; the mods load afterwards.
@@ -68,6 +70,9 @@ class Core : public Environment,
 
   /// What each player's next punch of a node is to look up.
   TextMap<Callback<void(Vector pos, Node node, WorldObject puncher)>> rollback_punch_callbacks;
+  /// Where the next dig leaves its dig callbacks, for its caller to run; null runs them. Set by
+  /// `dig_holding_callbacks`.
+  std::vector<DugNode>* held_dig_callbacks = nullptr;
 
   // Older names
   EnvProxy env{*this};

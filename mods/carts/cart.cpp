@@ -24,6 +24,7 @@ double strength_of(const Punch& punch) {
 
 void Cart::on_activate(std::string_view staticdata, double /*dtime_s*/) {
   object->set_armor_groups({{"immortal", 1}});
+  if (!staticdata.starts_with("return")) return;
   const Document stored = deserialize(staticdata, true);
   if (const double* type = stored.value["railtype"].number()) railtype = clamp_to(*type);
   if (const Value& dir = stored.value["old_dir"]; dir.table()) {

@@ -166,13 +166,16 @@ void Stairs::register_stair_and_slab(const Material& material, const std::string
 
 void Stairs::register_shape(const Shape& shape, const Material& material, const std::string& description) {
   const Name name(concat(shape.prefix, material.subname));
-  if (core_.registered_nodes[name]) core_.log.warning("Overwriting stairs node: {}", name);
-  core_.register_node(concat(":", name), shaped_node(core_, shape, material, description));
+  register_node(name, shaped_node(core_, shape, material, description));
   if (replace_older_ && shape.has_older_form) {
-    core_.register_node(concat(":", name, "upside_down"),
-                        {.groups = {{"slabs_replace", 1}}, .extras = {OlderForm{name}}});
+    register_node(Name(concat(name, "upside_down")), {.groups = {{"slabs_replace", 1}}, .extras = {OlderForm{name}}});
   }
   if (material.recipeitem) register_recipes(core_.crafting, shape, name, *material.recipeitem);
+}
+
+void Stairs::register_node(Name name, NodeDef def) {
+  if (core_.registered_nodes[name]) core_.log.warning("Overwriting stairs node: {}", name);
+  core_.register_node(concat(":", name), std::move(def));
 }
 
 }  // namespace keldra::stairs

@@ -44,6 +44,8 @@ class Stairs : Pinned {
 
  private:
   void register_shape(const Shape& shape, const Material& material, const std::string& description);
+  /// In the namespace "stairs", whoever calls; with a warning when the name is taken.
+  void register_node(Name name, NodeDef def);
 
   Core& core_;
   /// Whether the separately named upside-down nodes of older worlds are converted.

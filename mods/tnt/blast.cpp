@@ -31,12 +31,19 @@ Blast::Blast(Core& core, const BlastTraitsByNode& traits, const TntDef& def, Vec
 int Blast::merge_charges() {
   VoxelManip buffer = core_.map.read_from_map(Area::around(centre_, merge_reach));
   const VoxelArea area(buffer.area);
-  int charges = 0;
+  int charges = def_.explode_center ? 1 : 0;
   for_each_offset(merge_reach, [&](Vector offset) {
     Node& node = buffer[area.indexp(centre_ + offset)];
     // While TNT is switched off, its block is an unknown node like any other.
     const bool is_charge = (node.name == resting_tnt && traits_.contains(resting_tnt)) || node.name == burning_tnt ||
                            node.name == boom_node;
+    // A kind that sets no blast node still uses up its block here, or that would go off again; the
+    // charge of `explode_center` is that block's.
+    if (!is_charge && offset == Vector::zero() && is_own_block(node.name)) {
+      node = {CONTENT_AIR};
+      charges += def_.explode_center ? 0 : 1;
+      return;
+    }
     // Protected TNT stays whole: a stranger's blast neither merges nor sets it off. The centre is the blast's own.
     if (!is_charge || (offset != Vector::zero() && is_spared(centre_ + offset))) return;
     node = {CONTENT_AIR};

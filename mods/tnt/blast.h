@@ -24,7 +24,8 @@ class Blast {
  public:
   Blast(Core& core, const BlastTraitsByNode& traits, const TntDef& def, Vector pos, std::string owner);
 
-  /// Takes the base game's TNT within two nodes out of the map, and counts it.
+  /// Takes the base game's TNT within two nodes out of the map, and the exploding block at the
+  /// centre, and counts the charges.
   int merge_charges();
   /// Blows a ragged ball out of the map.
   void destroy(int radius, Drops& drops);
@@ -36,6 +37,7 @@ class Blast {
   };
 
   bool is_spared(Vector pos) const { return !def_.ignore_protection && core_.is_protected(pos, owner_); }
+  bool is_own_block(Name name) const { return name == def_.name || name == concat(def_.name, "_burning"); }
   void carve(int radius, Drops& drops);
   void destroy_cell(Vector pos, Node& node, Drops& drops);
   void let_nodes_fall(int radius);

@@ -70,14 +70,11 @@ void Tnt::boom(Vector pos, const TntDef& def) {
   const double charge_radius = def.radius.value_or(1);
   Blast blast(core_, cid_data_, def, pos, core_.map.get_meta(pos).get_string("owner"));
 
-  // A block that explodes is always used up, and is the first charge.
-  const Name here = core_.map.get_node(pos).name;
-  const bool is_own_block = here == def.name || here == concat(def.name, "_burning");
-  if (is_own_block || (!def.explode_center && !def.ignore_protection)) core_.map.set_node(pos, {boom_node});
+  if (!def.explode_center && !def.ignore_protection) core_.map.set_node(pos, {boom_node});
   core_.effects.sound_play(def.sound,
                            {.pos = pos, .gain = 2.5, .max_hear_distance = std::min(charge_radius * 20, 128.0)});
 
-  const int charges = blast.merge_charges() + (def.explode_center && !is_own_block ? 1 : 0);
+  const int charges = blast.merge_charges();
   const int radius = clamp_to(charge_radius * std::pow(charges, 1.0 / 3));
   Drops drops(core_);
   blast.destroy(radius, drops);

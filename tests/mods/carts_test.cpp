@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "mods/carts/cart.h"
 #include "mods/carts/track.h"
 #include "tests/support/probes.h"
 
@@ -141,6 +142,27 @@ TEST(Carts, AreKeptWhereNoneCanBeAdded) {
     effects sounds
     = []
   )");
+}
+
+TEST(Carts, KeepTheirStartingStateUnlessTheirStaticDataBeginsWithReturn) {
+  const struct {
+    const char* data;
+    std::optional<int> railtype;
+    Vector old_dir;
+  } cases[] = {
+      {"return {railtype = 2, old_dir = {x = 0, y = 0, z = -1}}", 2, {0, 0, -1}},
+      {" return {railtype = 2, old_dir = {x = 0, y = 0, z = -1}}", std::nullopt, {1, 0, 0}},
+      {"\nreturn {railtype = 2}", std::nullopt, {1, 0, 0}},
+      {"return 2", std::nullopt, {1, 0, 0}},
+      {"", std::nullopt, {1, 0, 0}},
+  };
+  Scenario game;
+  for (const auto& [data, railtype, old_dir] : cases) {
+    const auto* cart = game.core().objects.add_entity({}, "carts:cart", data).as<carts::Cart>();
+    ASSERT_TRUE(cart) << data;
+    EXPECT_EQ(cart->railtype, railtype) << data;
+    EXPECT_EQ(cart->old_dir, old_dir) << data;
+  }
 }
 
 TEST(Track, TurnsBackOnlyWithoutASwitchAndCorrectsAPathPastABend) {

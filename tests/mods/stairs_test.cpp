@@ -109,8 +109,14 @@ TEST(Stairs, OtherModsRegisterTheirOwnAndAreWarnedOfOverwriting) {
   )");
 }
 
+// Registering a slab again warns of its older upside-down node as well.
 TEST(Stairs, OlderUpsideDownNodesAreConvertedWhenThatIsSwitchedOn) {
-  Scenario game({.settings = {{"enable_stairs_replace_abm", "true"}}});
+  Scenario game({.settings = {{"enable_stairs_replace_abm", "true"}}, .test_mod = [](Core& core) {
+                   mod_of<stairs::Stairs>(core, "stairs").register_slab({.subname = "stone"}, "Board");
+                 }});
+  EXPECT_THAT(game.take_log(),
+              testing::IsSupersetOf({"WARNING: Overwriting stairs node: stairs:slab_stone",
+                                     "WARNING: Overwriting stairs node: stairs:slab_stoneupside_down"}));
   game.play("set 1,0,0 stairs:slab_woodupside_down 1\nstep 16 1");
   EXPECT_EQ(node_at(game, "1,0,0"), "stairs:slab_wood 23");
 }

@@ -135,6 +135,34 @@ TEST(Tnt, OtherKindsUseUpTheirOwnBlockAsOneCharge) {
   EXPECT_EQ(game.ask("item test:rude tiles 1"), "rude_top.png");
 }
 
+// Burning TNT of the base game at the centre merges as a charge, whatever the blast's own name, and
+// the blast node is set only without either flag.
+TEST(Tnt, ExplodingAtTheCentreAddsOneChargeToThoseThatMerge) {
+  const struct {
+    tnt::TntDef def;
+    bool sets_blast_node;
+    int radius;
+  } cases[] = {
+      {{.name = "tnt:tnt", .radius = 4}, true, 4},
+      {{.name = "tnt:tnt", .radius = 4, .explode_center = true}, false, 5},
+      {{.name = "tnt:tnt", .radius = 4, .ignore_protection = true}, false, 4},
+      {{.radius = 4, .explode_center = true}, false, 5},
+  };
+  int blast_nodes = 0;
+  Scenario game(
+      {.test_mod = [&](Core& core) { core.override_item("tnt:boom", {.on_construct = [&] { ++blast_nodes; }}); }});
+  game.run("move 40,0,0");
+  for (const auto& [def, sets_blast_node, radius] : cases) {
+    blast_nodes = 0;
+    game.run("set 0,-1,0 default:stone");
+    game.run("set 0,0,0 tnt:tnt_burning");
+    tnt_of(game.core()).boom({}, def);
+    EXPECT_THAT(game.take_log(), Contains(concat("ACTION: A TNT explosion occurred at (0,0,0) with radius ", radius)))
+        << def.name << def.explode_center;
+    EXPECT_EQ(blast_nodes, sets_blast_node ? 1 : 0) << def.name << def.explode_center;
+  }
+}
+
 TEST(Tnt, IsOffOnAServerWhileGunpowderStillBurns) {
   Scenario game({.server = true});
   game.play(R"(

@@ -5,6 +5,7 @@
 #include "builtin/game/item/player_log.h"
 #include "builtin/game/item/using.h"
 #include "builtin/game/protection.h"
+#include "runtime/scope_exit.h"
 
 namespace keldra {
 namespace {
@@ -42,7 +43,19 @@ void standard::node_punch(Core& core, Vector pos, Node node, WorldObject puncher
   for (const auto& callback : core.registered_on_punchnodes) callback(pos, node, puncher, pointed);
 }
 
+bool dig_holding_callbacks(Core& core, Vector pos, Node node, WorldObject digger, std::vector<DugNode>& held) {
+  const ScopeExit restore(
+      [&core, outer = std::exchange(core.held_dig_callbacks, &held)] { core.held_dig_callbacks = outer; });
+  return core.node_dig(pos, node, digger);
+}
+
+void run_dig_callbacks(Core& core, const DugNode& dug) {
+  run_callbacks(&core.mods, core.registered_on_dignodes, dug.pos, dug.node, dug.digger);
+}
+
 bool standard::node_dig(Core& core, Vector pos, Node node, WorldObject digger) {
+  // Taken at once, so that the digs that this one sets off run their own callbacks.
+  std::vector<DugNode>* const held = std::exchange(core.held_dig_callbacks, nullptr);
   const NodeDef* registered = core.registered_nodes[node.name];
   const NodeDef& def = registered ? *registered : core.nodedef_default;
   const PlayerLog log(core.log, digger);
@@ -62,7 +75,12 @@ bool standard::node_dig(Core& core, Vector pos, Node node, WorldObject digger) {
   }
 
   if (def.after_dig_node) def.after_dig_node(pos, node, oldmeta, digger);
-  run_callbacks(&core.mods, core.registered_on_dignodes, pos, node, digger);
+  const DugNode dug{.pos = pos, .node = node, .digger = digger};
+  if (held) {
+    held->push_back(dug);
+  } else {
+    run_dig_callbacks(core, dug);
+  }
   return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <optional>
 
 #include "builtin/game/core.h"
 
@@ -20,10 +20,14 @@ class ColumnDigger {
     Name name;
     WorldObject digger;
   };
+  /// A column being dug: the node whose dig runs now, and the one that its `after_dig_node` asked for.
+  struct Column {
+    Vector digging{};
+    std::optional<Dig> next{};
+  };
 
   Core& core_;
-  std::vector<Dig> waiting_;
-  bool digging_ = false;
+  Column* column_ = nullptr;
 };
 
 }  // namespace keldra::default_

@@ -92,13 +92,14 @@ ItemStack sapling_on_place(Core& core, const ActionLog& log, ItemStack& stack, W
   }
 
   const Node oldnode = core.map.get_node(pos);
-  const Node sapling{sapling_name};
   // Beyond the world's edge lies "ignore", which gives way but takes no node.
-  if (!core.map.set_node(pos, sapling)) return stack;
+  if (oldnode.name == CONTENT_IGNORE) return stack;
   log.log_player_action(placer, "places node", sapling_name, "at", pos);
+  bool keep_item = core.is_creative_enabled(name);
+  const Node sapling{sapling_name};
+  core.map.set_node(pos, sapling);
 
   const NodeDef* def = core.registered_nodes[sapling_name];
-  bool keep_item = core.is_creative_enabled(name);
   keep_item |= def && def->after_place_node && def->after_place_node(pos, placer, stack, pointed);
   keep_item |= run_placenode_callbacks(core, pos, sapling, placer, oldnode, stack, pointed);
   if (!keep_item) stack.take_item();

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "mods/default/default.h"
@@ -23,6 +25,14 @@ class DefaultGame : public Scenario {
   void expire_timer(Vector pos) {
     core().map.get_node_timer(pos).stop();
     def_at(pos).on_timer(pos, 0);
+  }
+
+  /// The log lines of the level "action" since the last call, in their order.
+  Strings take_actions() {
+    Strings actions;
+    std::ranges::copy_if(take_log(), std::back_inserter(actions),
+                         [](const std::string& line) { return line.starts_with("ACTION: "); });
+    return actions;
   }
 
   /// The names of the sounds since the last call.

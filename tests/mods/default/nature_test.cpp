@@ -86,6 +86,25 @@ TEST(Plants, APapyrusColumnOfAnyHeightFallsAtOneStrokeUpToProtection) {
   )");
 }
 
+// Each node of the column is dug from the `after_dig_node` of the one below it, so every node is gone
+// before the first dig callback runs, and the callbacks run from the top down.
+TEST(Plants, APapyrusColumnRunsItsDigCallbacksFromTheTopDown) {
+  DefaultGame game;
+  game.core().register_on_dignode([&](Vector pos) { game.core().log.action("dug {}", pos_to_string(pos)); });
+  game.play(R"(
+    set 0,0,0 0,3,0 default:papyrus
+    protect 0,3,0 0,3,0 ann
+  )");
+  game.take_log();
+  game.play("dig 0,0,0");
+  EXPECT_THAT(game.take_actions(),
+              ElementsAre("ACTION: singleplayer digs default:papyrus at (0,0,0)",
+                          "ACTION: singleplayer digs default:papyrus at (0,1,0)",
+                          "ACTION: singleplayer digs default:papyrus at (0,2,0)",
+                          "ACTION: singleplayer tried to dig default:papyrus at protected position (0,3,0)",
+                          "ACTION: dug (0,2,0)", "ACTION: dug (0,1,0)", "ACTION: dug (0,0,0)"));
+}
+
 TEST(Plants, GrassIsPlacedInAnyStageAndDugAsTheFirst) {
   DefaultGame game;
   game.play("set 0,-1,0 default:stone\nhold default:fern_1 10");

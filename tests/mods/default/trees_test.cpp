@@ -113,6 +113,29 @@ TEST(Sapling, IsNotPlantedWhereItWouldGrowIntoProtection) {
   EXPECT_THAT(game.ask_number("node -1,0,0 timer"), is_between(300, 1500));
 }
 
+TEST(Sapling, IsLoggedAndAsksForCreativeModeBeforeItIsSetAndNotWhereTheWorldEnds) {
+  DefaultGame game({.settings = {{"mapgen_limit", "100"}}});
+  Core& core = game.core();
+  core.is_creative_enabled.set([&](std::string_view) {
+    core.log.action("asked while there is {}", game.name_at(origin));
+    return false;
+  });
+  game.play("set 0,-1,0 default:dirt\nhold default:sapling 2");
+  game.take_log();
+  game.play("place 0,-1,0");
+  EXPECT_THAT(game.take_actions(), testing::ElementsAre("ACTION: singleplayer places node default:sapling at (0,0,0)",
+                                                        "ACTION: asked while there is air"));
+  game.play(R"(
+    node 0,0,0 name
+    = "default:sapling"
+    move 500,0,0
+    place 500,0,0
+    inv 1
+    = "default:sapling"
+  )");
+  EXPECT_THAT(game.take_actions(), testing::IsEmpty());
+}
+
 TEST(Sapling, DropsAgainWithoutSupport) {
   DefaultGame game;
   game.play(R"(
