@@ -48,11 +48,8 @@ void FigureReporter::ReportRuns(const std::vector<Run>& runs) {
     const std::string& arguments = run.run_name.args;
     Figures& figures = all_figures()[run.run_name.function_name + (arguments.empty() ? "" : "/" + arguments)];
     figures.seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
-    for (const auto& [name, counter] : run.counters) {
-      // Counters that are averaged over the iterations arrive as totals.
-      const bool is_average = (counter.flags & benchmark::Counter::kAvgIterations) != 0;
-      figures.counters[name] = is_average ? counter.value / static_cast<double>(run.iterations) : counter.value;
-    }
+    // Counters arrive as the console shows them, those averaged over the iterations already divided.
+    for (const auto& [name, counter] : run.counters) figures.counters[name] = counter.value;
   }
   ConsoleReporter::ReportRuns(runs);
 }

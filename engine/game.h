@@ -135,6 +135,12 @@ class GameEntryPoints : public Interface {
   virtual void on_player_inventory_action(WorldObject player, const PlayerInventoryAction& action) = 0;
   virtual void on_liquid_transformed(const std::vector<Vector>& positions, const std::vector<Node>& old_nodes) = 0;
 
+  // What the engine notices of players and channels
+  /// `cheat` names what the player was caught at, such as moving too fast.
+  virtual void on_cheat(WorldObject player, std::string_view cheat) = 0;
+  /// A message on a mod channel that the server has joined.
+  virtual void on_modchannel_message(std::string_view channel, std::string_view sender, std::string_view message) = 0;
+
   // Workers
   /// Takes the snapshot that the workers start from; asked when the first job is to run.
   virtual WorkerFactory make_worker_factory() = 0;

@@ -16,8 +16,9 @@ bool Inventory::is_empty(std::string_view list) const {
 int Inventory::get_size(std::string_view list) const { return static_cast<int>(get_list(list).size()); }
 
 void Inventory::set_size(std::string_view list, int size) {
+  if (!items_) return;
   if (size == 0) erase_from(lists_, list);
-  if (size > 0 && items_) lists_[std::string(list)].resize(static_cast<std::size_t>(size));
+  if (size > 0) lists_[std::string(list)].resize(static_cast<std::size_t>(size));
 }
 
 ItemStack Inventory::get_stack(std::string_view list, int index) const {
@@ -47,6 +48,7 @@ void Inventory::set_list(std::string_view list, ItemList stacks) {
 }
 
 void Inventory::set_lists(InventoryLists lists) {
+  if (!items_) return;
   lists_.clear();
   for (auto& [list, stacks] : lists) set_list(list, std::move(stacks));
 }

@@ -15,7 +15,8 @@ using InventoryLists = TextMap<ItemList>;
 /// there reads as empty and ignores writes. Aliases are resolved on the way in.
 class Inventory : Pinned {
  public:
-  /// Without a catalogue it is the inventory of something that has none: it never gets a list.
+  /// Without a catalogue it is the inventory of something that has none: it never gets a list, and
+  /// no call writes to it, so one such inventory can serve every thread.
   explicit Inventory(const ItemCatalogue* items = nullptr) : items_(items) {}
 
   bool has_list(std::string_view list) const { return lists_.contains(list); }

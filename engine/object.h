@@ -102,7 +102,8 @@ class Object : public Interface {
   // Looks
   virtual const ObjectProperties& get_properties() const;
   virtual void set_properties(const ObjectProperties& /*changes*/) {}
-  virtual void set_animation(FrameRange /*frames*/, double /*speed*/, double /*blend*/) {}
+  /// Frames per second; without a speed, the engine plays the frames at its own default speed.
+  virtual void set_animation(FrameRange /*frames*/, std::optional<double> /*speed*/, double /*blend*/) {}
 
   // Attachment. A link is cleared before the parent's `on_detach_child` runs, which it also does on
   // leaving, on removal and before a new attachment.

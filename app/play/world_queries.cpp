@@ -71,7 +71,7 @@ Json player(Play& play, Words /*words*/) {
           {"attached", parent ? Json(parent->name.str()) : Json()},
           {"properties", record_to_json(player.get_properties())},
           {"physics", record_to_json(player.get_physics_override())},
-          {"animation", {{"frames", frames}, {"speed", screen.animation_speed}}},
+          {"animation", {{"frames", frames}, {"speed", or_null(screen.animation_speed)}}},
           {"hud", hud},
           {"hud_flags", record_to_json(screen.hud_flags)},
           {"clouds", record_to_json(screen.clouds)},

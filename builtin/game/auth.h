@@ -16,7 +16,8 @@ class Core;
 struct AuthHandler {
   /// With the privileges that the account has in effect.
   Callback<std::optional<AuthEntry>(std::string_view name)> get_auth{};
-  Callback<void(std::string_view name, std::string_view password)> create_auth{};
+  /// The new account, as stored.
+  Callback<std::optional<AuthEntry>(std::string_view name, std::string_view password)> create_auth{};
   Callback<bool(std::string_view name)> delete_auth{};
   Callback<bool(std::string_view name, std::string_view password)> set_password{};
   Callback<void(std::string_view name, const PrivilegeSet& privileges)> set_privileges{};

@@ -129,6 +129,14 @@ class EntryPoints final : public GameEntryPoints {
     tell(core_.registered_on_liquid_transformed, positions, old_nodes);
   }
 
+  void on_cheat(WorldObject player, std::string_view cheat) override {
+    tell(core_.registered_on_cheats, player, cheat);
+  }
+
+  void on_modchannel_message(std::string_view channel, std::string_view sender, std::string_view message) override {
+    tell(core_.registered_on_modchannel_message, channel, sender, message);
+  }
+
   WorkerFactory make_worker_factory() override {
     return [snapshot = std::make_shared<const TransferredGlobals>(get_globals_to_transfer(core_))](const Host& host) {
       return start_environment_as<GameWorker>("async_game", GameWorkerEngine{host, *snapshot});

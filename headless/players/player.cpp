@@ -124,7 +124,7 @@ void Player::set_properties(const ObjectProperties& changes) {
   parts_.game->on_playerevent(handle(), PlayerEvent::properties_changed);
 }
 
-void Player::set_animation(FrameRange frames, double speed, double /*blend*/) {
+void Player::set_animation(FrameRange frames, std::optional<double> speed, double /*blend*/) {
   screen.animation_frames = frames;
   screen.animation_speed = speed;
 }

@@ -18,7 +18,8 @@ struct ShownForm {
 /// What a player's client has been told to show. It ends with the connection.
 struct PlayerScreen {
   FrameRange animation_frames{};
-  double animation_speed = 0;
+  /// Nothing when the engine's own default speed was asked for.
+  std::optional<double> animation_speed = 0;
   EyeOffset eye_offset{};
   std::map<HudId, HudElement> hud{};
   HudFlags hud_flags{true, true, true, true, true, true, true};
@@ -71,7 +72,7 @@ class Player final : public ActiveObject {
   void punch(const Punch& punch) override;
   void right_click(WorldObject clicker) override { parts_.game->on_rightclickplayer(handle(), clicker); }
   void set_properties(const ObjectProperties& changes) override;
-  void set_animation(FrameRange frames, double speed, double blend) override;
+  void set_animation(FrameRange frames, std::optional<double> speed, double blend) override;
 
   const std::string& get_player_name() const override { return name_; }
   Inventory& get_inventory() override { return inventory_; }

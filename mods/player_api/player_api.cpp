@@ -3,6 +3,7 @@
 namespace keldra::player_api {
 namespace {
 
+/// For the player's own animations and the automatic choice, when the model gives no speed.
 constexpr double default_speed = 30;
 constexpr double no_blend = 0;
 constexpr LocalAnimation no_local_animation{.speed = 1};
@@ -21,8 +22,10 @@ LocalAnimation local_animation_of(const PlayerModelDef& model) {
           .speed = speed_of(model)};
 }
 
-/// Tells the engine only what differs from the animation in force.
-void play(WorldObject player, PlayerState& state, const PlayerModelDef& model, std::string_view name, double speed) {
+/// Tells the engine only what differs from the animation in force. Without a speed, the engine
+/// plays the animation at its own default.
+void play(WorldObject player, PlayerState& state, const PlayerModelDef& model, std::string_view name,
+          std::optional<double> speed) {
   if (state.animation == name && state.animation_speed == speed) return;
   const Animation* next = find_in(model.animations, name);
   if (!next) return;
@@ -94,7 +97,7 @@ const PlayerState* PlayerApi::get_animation(WorldObject player) { return state_o
 void PlayerApi::set_animation(WorldObject player, std::string_view anim_name, std::optional<double> speed) {
   PlayerState* state = state_or_warn(player, "set_animation");
   const PlayerModelDef* model = state ? find_in(models_, state->model) : nullptr;
-  if (model) play(player, *state, *model, anim_name, speed.value_or(speed_of(*model)));
+  if (model) play(player, *state, *model, anim_name, speed ? speed : model->animation_speed);
 }
 
 void PlayerApi::set_model(WorldObject player, std::string_view model_name) {
@@ -160,10 +163,11 @@ void PlayerApi::animate_players() {
     const PlayerModelDef* model = state ? find_in(models_, state->model) : nullptr;
     if (!model || is_attached(name)) continue;
 
-    const double speed = speed_of(*model);
     if (player->get_hp() == 0) {
-      play(player, *state, *model, "lay", speed);
+      // At the model's own speed, even while sneaking.
+      play(player, *state, *model, "lay", model->animation_speed);
     } else {
+      const double speed = speed_of(*model);
       const PlayerControl keys = player->get_player_control();
       play(player, *state, *model, animation_for(keys), keys.sneak ? speed / 2 : speed);
     }

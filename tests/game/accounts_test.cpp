@@ -189,6 +189,13 @@ TEST(Accounts, TheBuiltInHandlerGivesNewAccountsTheDefaultsAndRecordsTheirJoins)
   EXPECT_EQ(ann->last_login, -1);
   EXPECT_TRUE(core.player_exists("ann"));
 
+  const auto dan = accounts.create_auth("dan", "dan's form");
+  ASSERT_TRUE(dan);
+  EXPECT_EQ(dan->name, "dan");
+  EXPECT_EQ(dan->password, "dan's form");
+  EXPECT_THAT(dan->privileges, testing::ElementsAre("interact", "shout"));
+  EXPECT_EQ(dan->last_login, -1);
+
   accounts.set_privileges("bob", {"fly"});
   const auto bob = accounts.get_auth("bob");
   ASSERT_TRUE(bob);
@@ -203,6 +210,7 @@ TEST(Accounts, TheBuiltInHandlerGivesNewAccountsTheDefaultsAndRecordsTheirJoins)
   EXPECT_FALSE(accounts.delete_auth("bob"));
   EXPECT_THAT(game.take_log(), testing::IsSupersetOf({
                                    "INFO: Built-in authentication handler adding player 'ann'",
+                                   "INFO: Built-in authentication handler adding player 'dan'",
                                    "INFO: Built-in authentication handler adding player 'bob'",
                                    "INFO: Built-in authentication handler deleting player 'bob'",
                                }));

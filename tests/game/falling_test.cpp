@@ -91,6 +91,26 @@ TEST(Falling, EndsAsAnItemWhereThePlaceIsProtected) {
   )");
 }
 
+TEST(Falling, EndsAsAnItemOnANodeWithoutAWayToDigIt) {
+  SmallGame game({.test_mod = [](Core& core) {
+    NodeDef web;
+    web.walkable = false;
+    web.on_dig = Callback<bool(Vector, Node, WorldObject)>();
+    core.register_node("test:web", std::move(web));
+  }});
+  game.play(R"(
+    set 3,-1,0 test:block
+    set 3,0,0 test:web
+    set 3,3,0 test:sand
+    punch 3,3,0
+    step 2
+    node 3,0,0 name
+    = "test:web"
+    objects 1 item
+    = "test:sand"
+  )");
+}
+
 TEST(Falling, LevelsAddUpAndPlayersAreNoObstacle) {
   SmallGame game;
   game.play(R"(

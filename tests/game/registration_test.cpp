@@ -142,6 +142,28 @@ TEST(Callbacks, HealthModifiersRunFromTheNewestUntilOneStops) {
   EXPECT_EQ(game.ask_number("player hp"), 10);
 }
 
+TEST(Callbacks, CheatsAndChannelMessagesReachEveryCallbackInTurnUnderItsMod) {
+  Strings heard;
+  SmallGame game({.test_mod = [&](Core& core) {
+    for (const char* who : {"first", "second"}) {
+      const auto hear = [&heard, &core, who](auto... words) {
+        heard.push_back(concat(who, " in ", core.mods.get_last_run_mod().str(), ":", concat(" ", words)...));
+      };
+      core.register_on_cheat(
+          [=](WorldObject player, std::string_view cheat) { hear(player->get_player_name(), cheat); });
+      core.register_on_modchannel_message(hear);
+    }
+  }});
+  Core& core = game.core();
+  core.mods.set_last_run_mod("elsewhere");
+  core.entry_points().on_cheat(core.objects.get_player_by_name("singleplayer"), "moved_too_fast");
+  core.mods.set_last_run_mod("elsewhere");
+  core.entry_points().on_modchannel_message("news", "ann", "hello");
+  EXPECT_THAT(heard,
+              ElementsAre("first in test: singleplayer moved_too_fast", "second in test: singleplayer moved_too_fast",
+                          "first in test: news ann hello", "second in test: news ann hello"));
+}
+
 TEST(Callbacks, AnErrorIsReportedUnderItsModAndTheWorldGoesOn) {
   SmallGame game({.test_mod = [](Core& core) {
     core.register_on_dignode([] { fail("dig failed"); });

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "tests/headless/bare_world.h"
 
 namespace keldra {
@@ -198,6 +200,40 @@ TEST(Objects, AreFoundByRadiusAsTheyMove) {
     WorldObjects near = all;
     std::erase_if(near, [&](WorldObject object) { return !object || object->get_pos().distance(centre) > radius; });
     EXPECT_EQ(objects.get_objects_inside_radius(centre, radius), near) << radius;
+  }
+}
+
+/// Writes all that a caller may write through a handle.
+void write_through(WorldObject object) {
+  Inventory& inventory = object->get_inventory();
+  inventory.set_lists({{"main", {ItemStack("test:stone")}}});
+  inventory.set_size("craft", 4);
+  inventory.set_list("craft", {ItemStack("test:stone")});
+  inventory.add_item("main", ItemStack("test:stone"));
+  object->set_wielded_item(ItemStack("test:stone"));
+  object->get_meta().set_string("note", "kept");
+}
+
+TEST(Objects, AHandleToNothingKeepsNothingThatItIsTold) {
+  Scenario game(bare_world(register_probes));
+  const WorldObject removed = game.core().objects.add_entity({}, "test:ghost");
+  removed->remove();
+  write_through(removed);
+  for (const WorldObject reader : {removed, WorldObject()}) {
+    EXPECT_TRUE(reader->get_inventory().get_lists().empty());
+    EXPECT_EQ(reader->get_wielded_item().to_string(), "");
+    EXPECT_TRUE(reader->get_meta().fields().empty());
+  }
+
+  // Every thread writes through the same nothing, and none of them may see another's writes.
+  std::vector<std::jthread> threads;
+  for (int thread = 0; thread < 4; ++thread) {
+    threads.emplace_back([] {
+      for (int round = 0; round < 200; ++round) {
+        write_through(WorldObject());
+        EXPECT_TRUE(WorldObject()->get_inventory().get_lists().empty());
+      }
+    });
   }
 }
 

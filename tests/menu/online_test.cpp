@@ -159,5 +159,18 @@ TEST_F(Online, DamagedFavoritesAreKeptAside) {
   EXPECT_EQ(read("favorite_servers.dat.damaged"), "return {{address = ");
 }
 
+using OnlineFavorites = MenuFixture;
+
+TEST_F(OnlineFavorites, AServerTakesOneCopyOfItsFavoriteAndTheOtherFollows) {
+  write("online/server_list.json", R"({"list": [{"name": "Home", "address": "h", "port": 3}]})");
+  write("favorite_servers.txt", "[server]\nFirst\nh\n3\n\n[server]\n\ngone\n4\n\n[server]\nSecond\nh\n3\n\n");
+  auto& view = dynamic_cast<TabView&>((open(), main_tab()));
+  view.add(make_online_tab(menu()));
+  engine.submit({{"maintab", "2"}});
+  EXPECT_THAT(page, testing::EndsWith(";servers;5,#ffff00,Favorites,,,0,0,,,0,,,#ddddaa,?,0,0,#ddddaa,Home,"
+                                      "0,,,#aaaaaa,?,0,0,#aaaaaa,gone:4,"
+                                      "0,,,#aaaaaa,?,0,0,#aaaaaa,Second;0]"));
+}
+
 }  // namespace
 }  // namespace keldra

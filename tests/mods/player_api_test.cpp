@@ -48,6 +48,30 @@ TEST(PlayerApi, TellsTheEngineOnlyWhatChanges) {
   game.play("keys\nstep 0.05\nplayer animation\n= {\"frames\":[0,79],\"speed\":30}");
 }
 
+TEST(PlayerApi, AModelWithoutASpeedLeavesTheSpeedToTheEngineUntilThePlayerMoves) {
+  Scenario game;
+  PlayerApi& api = *game.core().globals.find<PlayerApi>("player_api");
+  const WorldObject player = game.core().objects.get_player_by_name("singleplayer");
+  api.register_model("plain.b3d",
+                     {.animations = {{"stand", {.y = 9}}, {"walk", {.x = 10, .y = 19}}, {"lay", {.x = 20, .y = 29}}}});
+  api.set_model(player, "plain.b3d");
+  game.play(R"(
+    player animation
+    = {"frames":[0,9],"speed":null}
+    keys up sneak
+    step 0.05
+    player animation
+    = {"frames":[10,19],"speed":15}
+    hp 0
+    step 0.05
+    player animation
+    = {"frames":[20,29],"speed":null}
+  )");
+  api.set_animation(player, "walk", 8);
+  api.set_animation(player, "walk");
+  game.play("player animation\n= {\"frames\":[10,19],\"speed\":null}");
+}
+
 TEST(PlayerApi, LeavesAnAttachedPlayerAloneAndUnpushed) {
   Scenario game({.server = true});
   game.play("join ann\nkeys up\njoin bob\nmove 1,0,0");

@@ -108,7 +108,8 @@ bool FallingNode::try_clear(Vector pos) {
     core_.map.remove_node(pos);
     return true;
   }
-  def->on_dig(pos, node, WorldObject());
+  // A node that has no way to be dug stays, as a refused dig leaves it.
+  if (def->on_dig) def->on_dig(pos, node, WorldObject());
   return core_.map.get_node(pos).name != node.name;
 }
 

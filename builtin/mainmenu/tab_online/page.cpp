@@ -1,5 +1,8 @@
 #include "builtin/mainmenu/tab_online/page.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "builtin/mainmenu/common/servers.h"
 
 namespace keldra {
@@ -102,15 +105,23 @@ ServerTable make_server_table(Menu& menu) {
   Section incompatible{.icon = 7, .color = kq_color_grey, .title = "Incompatible Servers"};
 
   const std::optional<ServerList>& search_result = menu.menudata.search_result;
-  ServerList unlisted_favorites = menu.serverlistmgr.get_favorites();
+  const ServerList& all_favorites = menu.serverlistmgr.get_favorites();
+  // Each server takes only the first favourite at its place; the others, a second copy too, follow them.
+  std::vector<bool> taken(all_favorites.size(), false);
   for (ServerSpec server : search_result ? *search_result : menu.serverlistmgr.servers) {
-    server.is_favorite = menu.serverlistmgr.is_favorite(server);
+    const auto favorite = std::ranges::find_if(
+        all_favorites, [&](const ServerSpec& candidate) { return candidate.is_at_same_place(server); });
+    server.is_favorite = favorite != all_favorites.end();
+    if (server.is_favorite) taken[static_cast<std::size_t>(favorite - all_favorites.begin())] = true;
     server.is_compatible = is_server_protocol_compat(menu, server.proto_min, server.proto_max);
-    std::erase_if(unlisted_favorites, [&](const ServerSpec& favorite) { return favorite.is_at_same_place(server); });
     Section& by_protocol = server.is_compatible ? compatible : incompatible;
     (server.is_favorite ? favorites : by_protocol).servers.push_back(std::move(server));
   }
-  if (!search_result) insert_all(favorites.servers, unlisted_favorites);
+  if (!search_result) {
+    for (std::size_t index = 0; index < all_favorites.size(); ++index) {
+      if (!taken[index]) favorites.servers.push_back(all_favorites[index]);
+    }
+  }
 
   ServerTable table;
   for (const Section* section : {&favorites, &compatible, &incompatible}) append_section(table, *section, menu.core);
