@@ -11,8 +11,9 @@ void read_input(std::string_view text) {
     const Document first = deserialize(text, safe);
     if (first.value.is_nil()) continue;
     const std::string again = serialize(first.value);
-    if (!same_shape(first.value, deserialize(again).value))
+    if (!same_shape(first.value, deserialize(again).value)) {
       fault("deserialized value does not survive serialize: {}", shown(again));
+    }
   }
 }
 
