@@ -6,8 +6,10 @@ namespace {
 constexpr char escape = '\x1b';
 
 /// The sequence at the start of `text`: the escape and one character, or the escape and a
-/// parenthesis. One that is never closed is the escape alone.
+/// parenthesis. One that is never closed is the escape alone, and so is one before another escape,
+/// which would otherwise take the next sequence's escape and leave its letter behind as text.
 std::string_view leading_sequence(std::string_view text) {
+  if (text.substr(1).starts_with(escape)) return text.substr(0, 1);
   if (!text.substr(1).starts_with('(')) return text.substr(0, 2);
   const std::size_t end = text.find_first_of(")\x1b", 1);
   return end != std::string_view::npos && text[end] == ')' ? text.substr(0, end + 1) : text.substr(0, 1);

@@ -73,6 +73,13 @@ TEST(Markup, IsResolvedAndBrokenSequencesLoseNoText) {
   EXPECT_EQ(plain_text(marked), "Hi Ann!");
   EXPECT_EQ(resolve_translations(marked), "Hi \x1b(c@#f00)Ann!");
   EXPECT_EQ(plain_text("a\x1b(never closed\x1b"), "a(never closed");
+  // A player's text that ends in an escape leaves the sentence around it whole.
+  const std::string sentence =
+      "\x1b(T@m)<\x1b"
+      "Fann\x1b\x1b"
+      "E> hi\x1b"
+      "E";
+  EXPECT_EQ(plain_text(sentence), "<ann> hi");
 }
 
 TEST(Codecs, ReadJsonAndRefuseWhatIsNoneOrTooDeep) {
